@@ -1,0 +1,235 @@
+// Lexo: the naming dictionary of a marine navigation host.
+//
+// A host loads the library once (Lexo.dll on Windows, libLexo.so on Linux),
+// calls GetLexoAPI and keeps the returned pointer for the life of its process.
+// The root interface hands out four interfaces: units, north references, data
+// kinds (with the labels of coded values) and the translation registry.
+//
+// Every entry has a fixed number and internal name; its long and short names
+// are read, when the library loads, from the string table of ResourceDLL.dll
+// in the host executable's folder. Swapping that file changes the language.
+//
+// Conventions of every operation below:
+//  - nothing is thrown; a lookup that finds nothing answers with a fixed value
+//    (stated per operation);
+//  - returned strings and lists are new values owned by the caller;
+//  - the interface objects belong to the library: never copy or delete them;
+//  - reads may run on any number of threads at once; a call that registers or
+//    sets something must not overlap any other call into the library.
+//
+// The interfaces are C++ classes called through their tables of virtual
+// operations, whose slot order never changes: build the host with the same
+// C++ ABI as the library.
+
+#ifndef LEXO_LEXO_H_
+#define LEXO_LEXO_H_
+
+#include <list>
+
+#include "lexo/Types.h"
+
+#if defined(_WIN32)
+#if defined(LEXO_BUILDING_LIBRARY)
+#define LEXO_EXPORT __declspec(dllexport)
+#else
+#define LEXO_EXPORT __declspec(dllimport)
+#endif
+#else
+#define LEXO_EXPORT __attribute__((visibility("default")))
+#endif
+
+// Fixed answers and identifiers.
+inline constexpr int DataTypeEnd = 32000;    // end of a walk; "no data kind"
+inline constexpr int EnumValueNone = -747;   // a label search that matched nothing
+inline constexpr int NoUnit = 1;             // the no-unit entry, "PasDUnite"
+inline constexpr int NoUnitGroup = 10000;    // the group of the no-unit entry
+
+namespace _Unit {
+
+using ::NoUnit;
+using ::NoUnitGroup;
+
+// Units of measure (ids 1 to 55 with gaps) and unit groups (10000 to 10017).
+class XLexoUnitAPI {
+ public:
+  // 0. Localized name of a unit group; "" for an unknown group (and 10000).
+  virtual CString GetGroupName(const int& group) = 0;
+  // 1. Localized short name (symbol) of a unit; "" for an unknown unit.
+  virtual CString GetUnitShortName(const int& unit) = 0;
+  // 2. Localized long name of a unit; "" for an unknown unit.
+  virtual CString GetUnitLongName(const int& unit) = 0;
+  // 3. Internal name of a unit, e.g. "DistMetre"; "" for an unknown unit.
+  virtual CString GetUnitInternalName(const int& unit) = 0;
+  // 4. Lowest unit whose short name equals name ignoring case; -1 if none.
+  virtual int GetUnitFromShortName(const CString& name) = 0;
+  // 5. Lowest unit whose long name equals name ignoring case; -1 if none.
+  virtual int GetUnitFromLongName(const CString& name) = 0;
+  // 6. Lowest unit whose internal name equals name ignoring case; -1 if none.
+  virtual int GetUnitFromInternalName(const CString& name) = 0;
+  // 7. Lowest unit of which name is exactly (case-sensitive) the internal,
+  //    long or short name, tried in that order per unit; -1 if none.
+  virtual int GetUnitFromAnyName(const CString& name) = 0;
+  // 8. Replaces the contents of units with the members of group, in member
+  //    order; leaves it empty for an unknown group.
+  virtual void GetUnitsOfGroup(const int& group, CUIntArray& units) = 0;
+  // 9. The groups that contain unit, ascending; empty if none.
+  virtual std::list<int> GetGroupsOfUnit(const int& unit) = 0;
+  // 10. Whether unit is a member of group (displayed or not).
+  virtual bool IsUnitInGroup(const int& unit, const int& group) = 0;
+  // 11. Whether unit is a member that group displays.
+  virtual bool IsUnitDisplayedInGroup(const int& unit, const int& group) = 0;
+};
+
+}  // namespace _Unit
+
+namespace _GeoMag {
+
+// The north references: 1 geographic ("RefNordGeo"), 2 magnetic ("RefNordMag").
+class XLexoGeoMagAPI {
+ public:
+  // 0. Localized short name; "" for an unknown number.
+  virtual CString GetGeoMagShortName(const int& reference) = 0;
+  // 1. Localized long name; "" for an unknown number.
+  virtual CString GetGeoMagLongName(const int& reference) = 0;
+  // 2. Internal name; "" for an unknown number.
+  virtual CString GetGeoMagInternalName(const int& reference) = 0;
+  // 3. Lowest reference whose short name equals name ignoring case; -1 if none.
+  virtual int GetGeoMagFromShortName(const CString& name) = 0;
+  // 4. Lowest reference whose long name equals name ignoring case; -1 if none.
+  virtual int GetGeoMagFromLongName(const CString& name) = 0;
+  // 5. Lowest reference whose internal name equals name ignoring case; -1 if none.
+  virtual int GetGeoMagFromInternalName(const CString& name) = 0;
+  // 6. Lowest reference of which name is exactly the internal, long or short
+  //    name, tried in that order; -1 if none.
+  virtual int GetGeoMagFromAnyName(const CString& name) = 0;
+};
+
+}  // namespace _GeoMag
+
+namespace _Donnees {
+
+using ::DataTypeEnd;
+using ::EnumValueNone;
+
+// Data kinds: the catalogue (1 to 144 without 38, 47, 48, 49), the sentinel
+// DataTypeEnd, and negative kinds registered by the host; plus the labels of
+// the coded values of a data kind.
+class XLexoDataAPI {
+ public:
+  // 0. First kind of a forward walk of the catalogue: 1.
+  virtual int GetFirstType() = 0;
+  // 1. End of a forward walk: DataTypeEnd.
+  virtual int GetEndType() = 0;
+  // 2. Steps type to the next catalogue kind, or to DataTypeEnd when the step
+  //    leaves 1..144 (also from a host kind); returns the value reached before
+  //    that replacement (145 after 144).
+  virtual int GetNextType(int& type) = 0;
+  // 3. First kind of a backward walk: 144.
+  virtual int GetLastType() = 0;
+  // 4. End of a backward walk: DataTypeEnd.
+  virtual int GetReverseEndType() = 0;
+  // 5. Steps type to the previous catalogue kind, as GetNextType (0 before 1).
+  virtual int GetPreviousType(int& type) = 0;
+  // 6. The kind of a secondary number (1 to 40); DataTypeEnd otherwise.
+  virtual int GetTypeFromSecondaryNumber(int number) = 0;
+  // 7. The secondary number of a kind; 1 for a kind without one.
+  virtual int GetSecondaryNumberFromType(const int& type) = 0;
+  // 8. Whether a kind has a secondary number.
+  virtual bool HasSecondaryNumber(const int& type) = 0;
+  // 9. The group of a kind; 0 for an unknown kind.
+  virtual int GetGroup(const int& type) = 0;
+  // 10. Internal name of a kind, e.g. "VitFond"; "" for an unknown kind.
+  virtual CString GetInternalName(const int& type) = 0;
+  // 11. Localized long name, upper-cased when upperCase; "" for an unknown kind.
+  virtual CString GetLongName(const int& type, bool upperCase) = 0;
+  // 12. Localized short name; "" for an unknown kind.
+  virtual CString GetShortName(const int& type) = 0;
+  // 13. Lowest kind whose internal name is exactly name; DataTypeEnd if none.
+  virtual int GetTypeFromInternalName(const CString& name) = 0;
+  // 14. Kind whose long name equals name ignoring case; DataTypeEnd if none.
+  virtual int GetTypeFromLongName(const CString& name) = 0;
+  // 15. Kind whose short name equals name ignoring case; DataTypeEnd if none.
+  virtual int GetTypeFromShortName(const CString& name) = 0;
+  // 16. By internal, then long, then short name; DataTypeEnd if none.
+  virtual int GetTypeFromAnyName(const CString& name) = 0;
+  // 17. Re-runs the start-up consistency pass; changes nothing after load.
+  virtual void CheckConsistency() = 0;
+  // 18. Registers a kind of the host's own and returns its (negative) number;
+  //     an identical repeat (names ignoring case) returns the same number; a
+  //     conflicting one, or an empty internal name, returns DataTypeEnd. Group
+  //     29 gives the kind the two-state labels of the values 0 and 1.
+  virtual int RegisterDataType(const CString& internalName, const int& group, const CString& longName,
+                               const CString& shortName) = 0;
+  // 19. Replaces values with the labelled codes of a kind, in label order;
+  //     false (and empty) when the kind has no labels.
+  virtual bool GetEnumValues(const int& type, CArray<int, int>& values) = 0;
+  // 20. Short label of a code; "" when the kind or the code has none.
+  virtual CString GetEnumShortName(const int& type, int value) = 0;
+  // 21. Long label of a code; "" when the kind or the code has none.
+  virtual CString GetEnumLongName(const int& type, int value) = 0;
+  // 22. First code whose short label is exactly name; EnumValueNone if none;
+  //     0 when the kind has no labels.
+  virtual int GetEnumValueFromShortName(const int& type, const CString& name) = 0;
+  // 23. As 22 with the long labels.
+  virtual int GetEnumValueFromLongName(const int& type, const CString& name) = 0;
+  // 24. As 22, testing each code's short then long label.
+  virtual int GetEnumValueFromName(const int& type, const CString& name) = 0;
+  // 25. Gives labels to a kind of group 25 that has none: the three arrays
+  //     must have the same, non-zero size; a repeated code keeps its first
+  //     names. True when stored, or when the kind already holds exactly these
+  //     labels; false otherwise, with nothing changed.
+  virtual bool SetEnumInfos(const int& type, const CArray<int, int>& values,
+                            const CArray<CString, const CString&>& longNames,
+                            const CArray<CString, const CString&>& shortNames) = 0;
+};
+
+}  // namespace _Donnees
+
+namespace _Translate {
+
+// The translation registry: internal name -> long and short names, and back.
+// Every data kind is registered here under its internal name.
+class XTranslateAPI {
+ public:
+  // 0. Registers a triple; true when now registered (also for a repeat with
+  //    the same names ignoring case), false when internalName is already
+  //    registered with other names (nothing changes).
+  virtual bool AddTranslation(const CString& internalName, const CString& longName,
+                              const CString& shortName) = 0;
+  // 1. Long name registered under internalName (exact), upper-cased when
+  //    upperCase; internalName itself, unchanged, when not registered.
+  virtual CString GetLongNameFromInternalName(const CString& internalName, bool upperCase) = 0;
+  // 2. Short name registered under internalName; internalName when not registered.
+  virtual CString GetShortNameFromInternalName(const CString& internalName) = 0;
+  // 3. First internal name (in byte order) whose long name equals name
+  //    ignoring case; "---" if none.
+  virtual CString GetInternalNameFromLongName(const CString& name) = 0;
+  // 4. As 3 with the short names.
+  virtual CString GetInternalNameFromShortName(const CString& name) = 0;
+  // 5. As 3, then as 4 when 3 finds nothing; "---" if neither finds it.
+  virtual CString GetInternalNameFromName(const CString& name) = 0;
+};
+
+}  // namespace _Translate
+
+namespace _Lexo {
+
+// The root interface. Each operation returns the same pointer on every call.
+class XLexoAPI {
+ public:
+  virtual _Unit::XLexoUnitAPI* GetUnitAPI() = 0;          // 0
+  virtual _GeoMag::XLexoGeoMagAPI* GetGeoMagAPI() = 0;    // 1
+  virtual _Donnees::XLexoDataAPI* GetDataAPI() = 0;       // 2
+  virtual _Translate::XTranslateAPI* GetTranslateAPI() = 0;  // 3
+};
+
+}  // namespace _Lexo
+
+// The library's only export: the root interface, the same pointer on every
+// call, never null. The library has finished loading before it can be called.
+extern "C" LEXO_EXPORT _Lexo::XLexoAPI* GetLexoAPI();
+
+// The type of GetLexoAPI, for hosts that resolve it at run time.
+typedef _Lexo::XLexoAPI* (*LexoGetAPIFunction)();
+
+#endif  // LEXO_LEXO_H_

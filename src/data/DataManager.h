@@ -1,0 +1,82 @@
+// The data-kind dictionary: the table of data kinds (number -> group and
+// internal name) and the lookups between kinds and names. Localized names
+// live in the translation registry under the internal name.
+
+#ifndef LEXO_DATA_DATA_MANAGER_H_
+#define LEXO_DATA_DATA_MANAGER_H_
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "frame/ResourceStrings.h"
+
+namespace _Translate {
+class CTranslateManager;
+}
+
+namespace _Donnees {
+
+class CEnumInfosManager;
+
+class CDataManager {
+ public:
+  // Starts empty. The registry receives every kind's names; the label
+  // manager gives new kinds of group 29 their two-state labels.
+  CDataManager(_Translate::CTranslateManager* registry, CEnumInfosManager* labels);
+  ~CDataManager();
+  CDataManager(const CDataManager&) = delete;
+  CDataManager& operator=(const CDataManager&) = delete;
+
+  // Start-up: opens the resource source (kept until destruction), loads the
+  // catalogue and runs the consistency pass.
+  void Init();
+  // Inserts the sentinel and the catalogue, registering every kind's names.
+  void LoadDataTypes();
+  // Registers the two sample kinds (a no-op once they exist).
+  void CheckConsistency();
+
+  // Whether the table holds at least one entry.
+  bool IsLoaded() const { return !m_dataTypes.empty(); }
+  size_t GetCount() const { return m_dataTypes.size(); }
+
+  // The group of a kind; 0 for a kind without entry.
+  int GetGroup(int kind) const;
+  // Names of a kind; "" for a kind without entry.
+  std::string GetInternalName(int kind) const;
+  std::string GetLongName(int kind, bool upperCase) const;
+  std::string GetShortName(int kind) const;
+
+  // The kind of a name, or 32000. By internal name: exact; by long or short
+  // name: through the registry, ignoring case.
+  int GetTypeFromInternalName(const std::string& name) const;
+  int GetTypeFromLongName(const std::string& name) const;
+  int GetTypeFromShortName(const std::string& name) const;
+  int GetTypeFromAnyName(const std::string& name) const;
+
+  // Adds a kind of the host's own (see the public header for the answers).
+  int RegisterDataType(const std::string& internalName, int group, const std::string& longName,
+                       const std::string& shortName);
+
+ private:
+  struct Entry {
+    int group;
+    std::string internalName;
+  };
+
+  const Entry* Find(int kind) const;
+  // The kind whose internal name the registry key names (exactly if one
+  // does, else ignoring case); 32000 for a null or empty key or no match.
+  int TypeOfRegistryKey(const std::string* key) const;
+
+  std::unique_ptr<lexo::CResourceStrings> m_pResources;
+  std::map<int, Entry> m_dataTypes;
+  int m_nextHostType = -1;  // first negative kind without entry
+  _Translate::CTranslateManager& m_registry;
+  CEnumInfosManager& m_labels;
+};
+
+}  // namespace _Donnees
+
+#endif  // LEXO_DATA_DATA_MANAGER_H_

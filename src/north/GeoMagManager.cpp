@@ -1,0 +1,76 @@
+#include "north/GeoMagManager.h"
+
+#include <new>
+
+
+namespace _GeoMag {
+
+using lexo::CNameTriple;
+
+namespace {
+
+struct NorthRow {
+  int reference;
+  const char* internalName;
+  unsigned longNameId;
+  unsigned shortNameId;
+};
+
+constexpr NorthRow kNorth[] = {
+    {1, "RefNordGeo", 39011, 39001},
+    {2, "RefNordMag", 39012, 39002},
+};
+
+}  // namespace
+
+CGeoMagManager::CGeoMagManager() {
+  m_pResources = new (std::nothrow) lexo::CResourceStrings();
+  for (const NorthRow& row : kNorth) {
+    CNameTriple triple{row.internalName, std::string(), std::string()};
+    if (m_pResources != nullptr) {
+      triple.longName = m_pResources->GetString(row.longNameId);
+      triple.shortName = m_pResources->GetString(row.shortNameId);
+    }
+    m_references.emplace(row.reference, std::move(triple));
+  }
+  delete m_pResources;  // frees the resource module
+  m_pResources = nullptr;
+}
+
+const CNameTriple* CGeoMagManager::Find(int reference) const {
+  const auto it = m_references.find(reference);
+  return it == m_references.end() ? nullptr : &it->second;
+}
+
+std::string CGeoMagManager::GetGeoMagShortName(int reference) const {
+  const CNameTriple* triple = Find(reference);
+  return triple == nullptr ? std::string() : triple->shortName;
+}
+
+std::string CGeoMagManager::GetGeoMagLongName(int reference) const {
+  const CNameTriple* triple = Find(reference);
+  return triple == nullptr ? std::string() : triple->longName;
+}
+
+std::string CGeoMagManager::GetGeoMagInternalName(int reference) const {
+  const CNameTriple* triple = Find(reference);
+  return triple == nullptr ? std::string() : triple->internalName;
+}
+
+int CGeoMagManager::GetGeoMagFromShortName(const std::string& name) const {
+  return lexo::FirstKeyWithNameNoCase(m_references, &CNameTriple::shortName, name, -1);
+}
+
+int CGeoMagManager::GetGeoMagFromLongName(const std::string& name) const {
+  return lexo::FirstKeyWithNameNoCase(m_references, &CNameTriple::longName, name, -1);
+}
+
+int CGeoMagManager::GetGeoMagFromInternalName(const std::string& name) const {
+  return lexo::FirstKeyWithNameNoCase(m_references, &CNameTriple::internalName, name, -1);
+}
+
+int CGeoMagManager::GetGeoMagFromAnyName(const std::string& name) const {
+  return lexo::FirstKeyWithAnyName(m_references, name, -1);
+}
+
+}  // namespace _GeoMag

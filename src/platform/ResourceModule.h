@@ -1,0 +1,57 @@
+// Read-only access to the string table of a resource-only Windows module
+// (PE32 or PE32+), the form of a Lexo language pack.
+//
+// The file is untrusted input: any user can replace it. Only a regular file is
+// opened; it is read with bounded reads (never mapped), and every offset and
+// size taken from it is checked against the file before use. Whatever cannot
+// be read yields the empty string; nothing is thrown.
+
+#ifndef LEXO_PLATFORM_RESOURCE_MODULE_H_
+#define LEXO_PLATFORM_RESOURCE_MODULE_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace lexo {
+namespace platform {
+
+// Why a module could not be opened.
+enum class ModuleOpenError {
+  kNone,
+  kNotFound,        // no file at that path
+  kNotRegularFile,  // a directory, FIFO, device or socket
+  kUnreadable,      // no read permission or an I/O error
+  kNotAModule,      // not a PE32/PE32+ image (bad or truncated headers)
+};
+
+class ResourceModule {
+ public:
+  // Opens the file at `path` as a data-only module. Returns null when it cannot
+  // be opened, with the reason in *error when error is not null. Never blocks
+  // on a FIFO or device.
+  static std::unique_ptr<ResourceModule> Open(const std::string& path,
+                                              ModuleOpenError* error = nullptr);
+
+  ~ResourceModule();
+  ResourceModule(const ResourceModule&) = delete;
+  ResourceModule& operator=(const ResourceModule&) = delete;
+
+  // The string resource `id` (block id/16 + 1, entry id % 16 of RT_STRING),
+  // converted from UTF-16LE to UTF-8 (an unpaired surrogate becomes U+FFFD),
+  // ending at its first U+0000 and cut to its first `max_chars` characters,
+  // never inside a character. Empty when the module lacks the string, the
+  // string is empty or its data cannot be read.
+  std::string LoadString(uint32_t id, size_t max_chars) const;
+
+ private:
+  struct Impl;
+  explicit ResourceModule(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform
+}  // namespace lexo
+
+#endif  // LEXO_PLATFORM_RESOURCE_MODULE_H_

@@ -1,0 +1,99 @@
+#include "platform/Text.h"
+
+#include <utf8proc.h>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace lexo {
+namespace text {
+namespace {
+
+// One unit of text: a code point, or a stray byte outside the code point
+// range so that it only ever equals the same stray byte.
+constexpr int32_t kStrayByteBase = 0x110000;
+
+// Reads the unit at s[pos], advancing pos.
+int32_t NextUnit(const std::string& s, size_t& pos) {
+  const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(s.data()) + pos;
+  const auto remaining = static_cast<utf8proc_ssize_t>(s.size() - pos);
+  utf8proc_int32_t cp = 0;
+  const utf8proc_ssize_t n = utf8proc_iterate(p, remaining, &cp);
+  if (n <= 0) {
+    ++pos;
+    return kStrayByteBase + p[0];
+  }
+  pos += static_cast<size_t>(n);
+  return cp;
+}
+
+int32_t Fold(int32_t unit) {
+  if (unit >= kStrayByteBase) return unit;
+  if (unit < 0x80) return (unit >= 'A' && unit <= 'Z') ? unit + ('a' - 'A') : unit;
+  // Upper then lower maps every case variant (e.g. final sigma) to one form.
+  return utf8proc_tolower(utf8proc_toupper(unit));
+}
+
+bool IsAscii(const std::string& s) {
+  for (char c : s) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; }
+
+}  // namespace
+
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+  if (IsAscii(a) && IsAscii(b)) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+    }
+    return true;
+  }
+  size_t i = 0;
+  size_t j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (Fold(NextUnit(a, i)) != Fold(NextUnit(b, j))) return false;
+  }
+  return i == a.size() && j == b.size();
+}
+
+std::string ToUpper(const std::string& s) {
+  std::string out;
+  out.reserve(s.size());
+  size_t pos = 0;
+  while (pos < s.size()) {
+    const size_t start = pos;
+    const int32_t unit = NextUnit(s, pos);
+    if (unit >= kStrayByteBase) {
+      out.push_back(s[start]);
+    } else if (unit < 0x80) {
+      out.push_back((unit >= 'a' && unit <= 'z') ? static_cast<char>(unit - ('a' - 'A')) : static_cast<char>(unit));
+    } else {
+      utf8proc_uint8_t buf[4];
+      const utf8proc_ssize_t n = utf8proc_encode_char(utf8proc_toupper(unit), buf);
+      out.append(reinterpret_cast<const char*>(buf), static_cast<size_t>(n));
+    }
+  }
+  return out;
+}
+
+bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+void TrimLeft(std::string& s) {
+  size_t n = 0;
+  while (n < s.size() && IsSpace(s[n])) ++n;
+  s.erase(0, n);
+}
+
+void TrimRight(std::string& s) {
+  size_t n = s.size();
+  while (n > 0 && IsSpace(s[n - 1])) --n;
+  s.resize(n);
+}
+
+}  // namespace text
+}  // namespace lexo

@@ -1,0 +1,28 @@
+// The library's text rules for narrow strings: comparison ignoring letter
+// case, upper-casing and white-space trimming. Text is UTF-8; a byte that is
+// not part of a valid UTF-8 sequence is kept and compared as itself.
+
+#ifndef LEXO_PLATFORM_TEXT_H_
+#define LEXO_PLATFORM_TEXT_H_
+
+#include <string>
+
+namespace lexo {
+namespace text {
+
+// Whether a and b are equal when letter case is ignored (simple, one code
+// point to one code point, Unicode case mapping).
+bool EqualsNoCase(const std::string& a, const std::string& b);
+
+// s with every letter in upper case (simple Unicode mapping: "é" -> "É").
+std::string ToUpper(const std::string& s);
+
+// White space as the C library defines it: space, \t, \n, \v, \f, \r.
+bool IsSpace(char c);
+void TrimLeft(std::string& s);
+void TrimRight(std::string& s);
+
+}  // namespace text
+}  // namespace lexo
+
+#endif  // LEXO_PLATFORM_TEXT_H_
