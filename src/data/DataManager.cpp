@@ -12,7 +12,7 @@
 namespace _Donnees {
 
 CDataManager::CDataManager(_Translate::CTranslateManager* registry, CEnumInfosManager* labels)
-    : m_registry(*registry), m_labels(*labels) {}
+    : m_registry(registry), m_labels(labels) {}
 
 CDataManager::~CDataManager() {
   m_pResources.reset();  // frees the resource module
@@ -32,7 +32,7 @@ void CDataManager::LoadDataTypes() {
     const std::string longName = m_pResources->GetString(LongNameId(row->kind));
     const std::string shortName = m_pResources->GetString(ShortNameId(row->kind));
     m_dataTypes.emplace(row->kind, Entry{row->group, row->internalName});
-    m_registry.AddTranslation(row->internalName, longName, shortName);
+    m_registry->AddTranslation(row->internalName, longName, shortName);
   }
 }
 
@@ -59,12 +59,12 @@ std::string CDataManager::GetInternalName(int kind) const {
 
 std::string CDataManager::GetLongName(int kind, bool upperCase) const {
   const Entry* entry = Find(kind);
-  return entry == nullptr ? std::string() : m_registry.GetLongNameFromInternalName(entry->internalName, upperCase);
+  return entry == nullptr ? std::string() : m_registry->GetLongNameFromInternalName(entry->internalName, upperCase);
 }
 
 std::string CDataManager::GetShortName(int kind) const {
   const Entry* entry = Find(kind);
-  return entry == nullptr ? std::string() : m_registry.GetShortNameFromInternalName(entry->internalName);
+  return entry == nullptr ? std::string() : m_registry->GetShortNameFromInternalName(entry->internalName);
 }
 
 int CDataManager::GetTypeFromInternalName(const std::string& name) const {
@@ -87,11 +87,11 @@ int CDataManager::TypeOfRegistryKey(const std::string* key) const {
 }
 
 int CDataManager::GetTypeFromLongName(const std::string& name) const {
-  return TypeOfRegistryKey(m_registry.FindKeyByLongName(name));
+  return TypeOfRegistryKey(m_registry->FindKeyByLongName(name));
 }
 
 int CDataManager::GetTypeFromShortName(const std::string& name) const {
-  return TypeOfRegistryKey(m_registry.FindKeyByShortName(name));
+  return TypeOfRegistryKey(m_registry->FindKeyByShortName(name));
 }
 
 int CDataManager::GetTypeFromAnyName(const std::string& name) const {
@@ -106,8 +106,8 @@ int CDataManager::RegisterDataType(const std::string& internalName, int group, c
   for (const auto& [kind, entry] : m_dataTypes) {
     if (entry.internalName != internalName) continue;
     const bool same = entry.group == group &&
-                      lexo::text::EqualsNoCase(longName, m_registry.GetLongNameFromInternalName(internalName, false)) &&
-                      lexo::text::EqualsNoCase(shortName, m_registry.GetShortNameFromInternalName(internalName));
+                      lexo::text::EqualsNoCase(longName, m_registry->GetLongNameFromInternalName(internalName, false)) &&
+                      lexo::text::EqualsNoCase(shortName, m_registry->GetShortNameFromInternalName(internalName));
     return same ? kind : kDataTypeEnd;
   }
   // Only this function adds negative kinds and none is ever removed, so the
@@ -118,8 +118,8 @@ int CDataManager::RegisterDataType(const std::string& internalName, int group, c
   }
   const int kind = m_nextHostType;
   m_dataTypes.emplace(kind, Entry{group, internalName});
-  if (group == kGroupTwoState) m_labels.RegisterTwoStateInfos(kind);
-  m_registry.AddTranslation(internalName, longName, shortName);
+  if (group == kGroupTwoState) m_labels->RegisterTwoStateInfos(kind);
+  m_registry->AddTranslation(internalName, longName, shortName);
   return kind;
 }
 

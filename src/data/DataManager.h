@@ -73,8 +73,8 @@ class CDataManager {
   std::unique_ptr<lexo::CResourceStrings> m_pResources;
   std::map<int, Entry> m_dataTypes;
   int m_nextHostType = -1;  // first negative kind without entry
-  _Translate::CTranslateManager& m_registry;
-  CEnumInfosManager& m_labels;
+  _Translate::CTranslateManager* m_registry;  // not owned
+  CEnumInfosManager* m_labels;  // not owned; may be built before this manager
 };
 
 }  // namespace _Donnees

@@ -6,12 +6,12 @@
 namespace _Lexo {
 
 CLexoApp::CLexoApp(_Donnees::CDataManager* data, _Donnees::CEnumInfosManager* labels)
-    : CWinApp(nullptr), m_data(*data), m_labels(*labels) {}
+    : CWinApp(nullptr), m_data(data), m_labels(labels) {}
 
 bool CLexoApp::InitInstance() {
-  m_data.Init();
+  m_data->Init();
   // The label load reads the group of every data kind.
-  if (m_data.IsLoaded()) m_labels.LoadEnumInfos();
+  if (m_data->IsLoaded()) m_labels->LoadEnumInfos();
   return CWinApp::InitInstance();
 }
 

@@ -22,8 +22,8 @@ class CLexoApp : public lexo::platform::CWinApp {
   bool InitInstance() override;
 
  private:
-  _Donnees::CDataManager& m_data;
-  _Donnees::CEnumInfosManager& m_labels;
+  _Donnees::CDataManager* m_data;
+  _Donnees::CEnumInfosManager* m_labels;
 };
 
 }  // namespace _Lexo

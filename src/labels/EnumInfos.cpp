@@ -66,7 +66,7 @@ void CEnumExtraInfos::GetValues(CArray<int, int>& values) const {
 
 // --- CEnumInfosManager ---
 
-CEnumInfosManager::CEnumInfosManager(const CDataManager* data) : m_data(*data) {}
+CEnumInfosManager::CEnumInfosManager(const CDataManager* data) : m_data(data) {}
 
 void CEnumInfosManager::AddComposedInfo(CEnumExtraInfos& list, int value, const unsigned* shortIds,
                                         const unsigned* longIds, size_t idCount) {
@@ -94,7 +94,7 @@ bool CEnumInfosManager::RegisterTwoStateInfos(int kind) {
 void CEnumInfosManager::LoadEnumInfos() {
   int kind = kFirstType;
   while (kind != kDataTypeEnd) {
-    if (m_data.GetGroup(kind) == kGroupTwoState) RegisterTwoStateInfos(kind);
+    if (m_data->GetGroup(kind) == kGroupTwoState) RegisterTwoStateInfos(kind);
     GetNextType(kind);
   }
 
@@ -160,8 +160,8 @@ int CEnumInfosManager::GetEnumValueFromName(int kind, const std::string& name) c
 bool CEnumInfosManager::SetEnumInfos(int kind, const CArray<int, int>& values,
                                      const CArray<CString, const CString&>& longNames,
                                      const CArray<CString, const CString&>& shortNames) {
-  if (!m_data.IsLoaded()) return false;
-  if (m_data.GetGroup(kind) != kGroupLabelled) return false;
+  if (!m_data->IsLoaded()) return false;
+  if (m_data->GetGroup(kind) != kGroupLabelled) return false;
   if (values.GetSize() != longNames.GetSize() || values.GetSize() != shortNames.GetSize()) return false;
 
   CEnumExtraInfos list;
@@ -176,11 +176,11 @@ bool CEnumInfosManager::SetEnumInfos(int kind, const CArray<int, int>& values,
 
 void CEnumInfosManager::CheckEnumInfos() const {
   // Reads only; kept as the hook of the host's consistency check.
-  if (!m_data.IsLoaded()) return;
+  if (!m_data->IsLoaded()) return;
   size_t unlabelled = 0;
   int kind = kFirstType;
   while (kind != kDataTypeEnd) {
-    if (m_data.GetGroup(kind) == kGroupLabelled && Find(kind) == nullptr) ++unlabelled;
+    if (m_data->GetGroup(kind) == kGroupLabelled && Find(kind) == nullptr) ++unlabelled;
     GetNextType(kind);
   }
   static_cast<void>(unlabelled);

@@ -92,7 +92,7 @@ class CEnumInfosManager {
 
  private:
   std::map<int, CEnumExtraInfos> m_infos;
-  const CDataManager& m_data;
+  const CDataManager* m_data;  // not owned; built after this manager
 };
 
 }  // namespace _Donnees

@@ -1,0 +1,53 @@
+#include "platform/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using lexo::text::EqualsNoCase;
+using lexo::text::ToUpper;
+
+TEST(TextTest, EqualsNoCase) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool equal;
+  };
+  const Case cases[] = {
+      {"", "", true},
+      {"VitFond", "vitfond", true},
+      {"VitFond", "VitFon", false},
+      {"Température", "TEMPÉRATURE", true},
+      {"Température", "TEMPERATURE", false},
+      {"ΣΟΦΟΣ", "σοφος", true},             // final sigma folds with sigma
+      {"Straße", "STRASSE", false},         // one code point to one code point
+      {"a\xff" "b", "A\xff" "B", true},     // a stray byte equals itself
+      {"a\xff", "a\xfe", false},
+      {"\xc3", "\xc3\xa9", false},          // truncated sequence vs é
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(EqualsNoCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
+    EXPECT_EQ(EqualsNoCase(c.b, c.a), c.equal) << c.b << " / " << c.a;
+  }
+}
+
+TEST(TextTest, ToUpper) {
+  EXPECT_EQ(ToUpper("Vondrel ich an exchellent choftware! "), "VONDREL ICH AN EXCHELLENT CHOFTWARE! ");
+  EXPECT_EQ(ToUpper("Température du fond"), "TEMPÉRATURE DU FOND");
+  EXPECT_EQ(ToUpper("cap à suivre, œil"), "CAP À SUIVRE, ŒIL");
+  EXPECT_EQ(ToUpper("m/s \xff x"), "M/S \xff X");  // invalid bytes pass unchanged
+  EXPECT_EQ(ToUpper(""), "");
+}
+
+TEST(TextTest, TrimUsesCWhiteSpace) {
+  std::string s = " \t\n\v\f\rmid \r\n";
+  lexo::text::TrimLeft(s);
+  EXPECT_EQ(s, "mid \r\n");
+  lexo::text::TrimRight(s);
+  EXPECT_EQ(s, "mid");
+  std::string blank = " \t ";
+  lexo::text::TrimRight(blank);
+  EXPECT_EQ(blank, "");
+}
+
+}  // namespace
