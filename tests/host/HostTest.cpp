@@ -1,0 +1,275 @@
+// Host-level tests: load the built library as a host does (dlopen, then
+// GetLexoAPI) and use it only through the public header. Built twice: next
+// to the test pack (tests/fixtures/Fixture.rc) and in a folder without any.
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "lexo/Lexo.h"
+
+namespace {
+
+constexpr char kReport[] = "Error: Cannot load ResourceDLL.DLL\n";
+
+LexoGetAPIFunction g_getAPI = nullptr;
+_Lexo::XLexoAPI* g_api = nullptr;
+std::string g_loadReport;  // what the library wrote to standard error while loading
+
+// Runs fn with standard error redirected to a file; returns what was written.
+template <class F>
+std::string CaptureStderr(F fn) {
+  std::fflush(stderr);
+  FILE* capture = std::tmpfile();
+  const int saved = dup(STDERR_FILENO);
+  dup2(fileno(capture), STDERR_FILENO);
+  fn();
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  std::string text;
+  std::rewind(capture);
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, capture)) > 0) text.append(buf, n);
+  std::fclose(capture);
+  return text;
+}
+
+[[maybe_unused]] size_t CountReports(const std::string& text) {
+  size_t count = 0;
+  for (size_t pos = text.find(kReport); pos != std::string::npos; pos = text.find(kReport, pos + 1)) ++count;
+  return count;
+}
+
+class LoadLibrary : public testing::Environment {
+ public:
+  void SetUp() override {
+    void* handle = nullptr;
+    g_loadReport = CaptureStderr([&] { handle = dlopen(LEXO_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL); });
+    ASSERT_NE(handle, nullptr) << dlerror();
+    g_getAPI = reinterpret_cast<LexoGetAPIFunction>(dlsym(handle, "GetLexoAPI"));
+    ASSERT_NE(g_getAPI, nullptr);
+    g_api = g_getAPI();
+  }
+};
+
+const testing::Environment* const g_environment = testing::AddGlobalTestEnvironment(new LoadLibrary);
+
+_Donnees::XLexoDataAPI& Data() { return *g_api->GetDataAPI(); }
+_Unit::XLexoUnitAPI& Units() { return *g_api->GetUnitAPI(); }
+_GeoMag::XLexoGeoMagAPI& North() { return *g_api->GetGeoMagAPI(); }
+_Translate::XTranslateAPI& Registry() { return *g_api->GetTranslateAPI(); }
+
+std::vector<int> EnumValues(int kind) {
+  CArray<int, int> values;
+  values.Add(12345);
+  Data().GetEnumValues(kind, values);
+  std::vector<int> out;
+  for (int i = 0; i < values.GetSize(); ++i) out.push_back(values[i]);
+  return out;
+}
+
+// Must stay the first test to register anything: the host's first kind is -3.
+TEST(Frame, FirstHostKindIsMinusThree) {
+  ASSERT_NE(g_api, nullptr);
+  EXPECT_EQ(Data().RegisterDataType("HostFirst", 1, "Host first", "HF"), -3);
+  EXPECT_EQ(Data().RegisterDataType("HostSecond", 1, "Host second", "HS"), -4);
+}
+
+TEST(Frame, SamePointersEveryCall) {
+  EXPECT_EQ(g_getAPI(), g_api);
+  EXPECT_EQ(g_api->GetUnitAPI(), g_api->GetUnitAPI());
+  EXPECT_EQ(g_api->GetGeoMagAPI(), g_api->GetGeoMagAPI());
+  EXPECT_EQ(g_api->GetDataAPI(), g_api->GetDataAPI());
+  EXPECT_EQ(g_api->GetTranslateAPI(), g_api->GetTranslateAPI());
+  EXPECT_NE(static_cast<void*>(g_api->GetUnitAPI()), static_cast<void*>(g_api->GetDataAPI()));
+}
+
+TEST(Frame, InterfacesAreBareTablesOfOperations) {
+  EXPECT_EQ(sizeof(_Unit::XLexoUnitAPI), sizeof(void*));
+  EXPECT_EQ(sizeof(_Donnees::XLexoDataAPI), sizeof(void*));
+  EXPECT_FALSE(std::has_virtual_destructor<_Translate::XTranslateAPI>::value);
+  EXPECT_FALSE(std::has_virtual_destructor<_Lexo::XLexoAPI>::value);
+}
+
+TEST(Frame, CatalogueAndInternalNamesAfterLoad) {
+  int count = 0;
+  for (int kind = Data().GetFirstType(); kind != Data().GetEndType(); Data().GetNextType(kind)) {
+    EXPECT_FALSE(Data().GetInternalName(kind).IsEmpty()) << kind;
+    EXPECT_EQ(Data().GetTypeFromInternalName(Data().GetInternalName(kind)), kind);
+    ++count;
+  }
+  EXPECT_EQ(count, 140);
+  EXPECT_EQ(Data().GetInternalName(1), "Lat");
+  EXPECT_EQ(Data().GetTypeFromInternalName("BrizelDataTestor3000++"), -1);
+  EXPECT_EQ(Data().GetTypeFromInternalName("Tumo Testor"), -2);
+  EXPECT_EQ(Units().GetUnitInternalName(7), "DistMetre");
+  EXPECT_EQ(North().GetGeoMagInternalName(1), "RefNordGeo");
+  EXPECT_EQ(EnumValues(58).size(), 28u);
+  EXPECT_EQ(EnumValues(142), (std::vector<int>{0, 1, 4, 2, 3}));
+}
+
+TEST(Frame, HostileNumbersGetDefinedAnswers) {
+  for (int n : {INT_MIN, INT_MIN + 1, -1000, 0, INT_MAX}) {
+    EXPECT_EQ(Data().GetGroup(n), 0);
+    EXPECT_EQ(Data().GetShortName(n), "");
+    EXPECT_EQ(Data().GetEnumLongName(n, n), "");
+    EXPECT_EQ(Units().GetUnitLongName(n), "");
+    EXPECT_EQ(Units().GetGroupName(n), "");
+    EXPECT_TRUE(Units().GetGroupsOfUnit(n).empty());
+    EXPECT_EQ(North().GetGeoMagLongName(n), "");
+    EXPECT_EQ(Data().GetTypeFromSecondaryNumber(n), DataTypeEnd);
+    int walk = n;
+    Data().GetNextType(walk);
+    EXPECT_TRUE(walk == DataTypeEnd || (walk >= 1 && walk <= 144));
+  }
+  const CString huge(std::string(1 << 20, 'x'));
+  EXPECT_EQ(Data().GetTypeFromAnyName(huge), DataTypeEnd);
+  EXPECT_EQ(Units().GetUnitFromAnyName(huge), -1);
+  EXPECT_EQ(Registry().GetInternalNameFromName(CString("\xff\xfe\x01")), "---");
+  EXPECT_EQ(Registry().GetLongNameFromInternalName(huge, true), huge);
+}
+
+#if LEXO_TEST_WITH_PACK
+
+TEST(WithPack, LoadsWithoutAnyReport) { EXPECT_EQ(g_loadReport, ""); }
+
+TEST(WithPack, DataKindNames) {
+  EXPECT_EQ(Data().GetLongName(3, false), "Long 20003");
+  EXPECT_EQ(Data().GetShortName(3), "Short 10003");
+  EXPECT_EQ(Data().GetLongName(106, false), "Long 20104");
+  EXPECT_EQ(Data().GetLongName(13, true), "TEMPÉRATURE DU FOND");
+  EXPECT_EQ(Data().GetTypeFromLongName("long 20003"), 3);
+  EXPECT_EQ(Data().GetTypeFromShortName("SHORT 10003"), 3);
+  EXPECT_EQ(Data().GetTypeFromAnyName("Long 20106"), 104);
+  EXPECT_EQ(Registry().GetLongNameFromInternalName("VitFond", true), "LONG 20003");
+  EXPECT_EQ(Registry().GetInternalNameFromLongName("LONG 20003"), "VitFond");
+  EXPECT_EQ(Registry().GetInternalNameFromName("short 10001"), "Lat");
+}
+
+TEST(WithPack, TranslationInterface) {
+  EXPECT_TRUE(Registry().AddTranslation("HostWord", "Host long word", "HW"));
+  EXPECT_EQ(Registry().GetLongNameFromInternalName("HostWord", false), "Host long word");
+  EXPECT_EQ(Registry().GetShortNameFromInternalName("HostWord"), "HW");
+  EXPECT_EQ(Registry().GetInternalNameFromLongName("host LONG word"), "HostWord");
+  EXPECT_EQ(Registry().GetInternalNameFromShortName("hw"), "HostWord");
+  EXPECT_EQ(Registry().GetInternalNameFromName("HW"), "HostWord");
+  EXPECT_FALSE(Registry().AddTranslation("HostWord", "Other", "HW"));
+  EXPECT_EQ(Registry().GetLongNameFromInternalName("Unregistered", true), "Unregistered");
+  EXPECT_EQ(Registry().GetInternalNameFromName("Unregistered"), "---");
+}
+
+TEST(WithPack, UnitInterface) {
+  CUIntArray members;
+  members.Add(99);
+  Units().GetUnitsOfGroup(10002, members);
+  ASSERT_EQ(members.GetSize(), 5);
+  const unsigned expected[] = {8, 9, 10, 7, 14};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(members[i], expected[i]);
+  Units().GetUnitsOfGroup(12345, members);
+  EXPECT_EQ(members.GetSize(), 0);
+  EXPECT_EQ(Units().GetGroupsOfUnit(7), (std::list<int>{10002, 10003, 10004}));
+  EXPECT_TRUE(Units().IsUnitInGroup(3, 10001));
+  EXPECT_FALSE(Units().IsUnitDisplayedInGroup(3, 10001));
+  EXPECT_EQ(Units().GetUnitShortName(1), "");
+  EXPECT_EQ(Units().GetUnitInternalName(1), "PasDUnite");
+  EXPECT_EQ(Units().GetGroupName(10001), "Group 38001");
+  EXPECT_EQ(Units().GetUnitFromLongName("UNIT LONG 22011"), 7);
+  EXPECT_EQ(Units().GetUnitFromAnyName("UNIT LONG 22011"), -1);
+}
+
+TEST(WithPack, NorthInterface) {
+  EXPECT_EQ(North().GetGeoMagShortName(1), "T");
+  EXPECT_EQ(North().GetGeoMagLongName(2), "Magnetic north");
+  EXPECT_EQ(North().GetGeoMagFromInternalName("REFNORDMAG"), 2);
+  EXPECT_EQ(North().GetGeoMagFromAnyName("REFNORDGEO"), -1);
+}
+
+TEST(WithPack, LabelInterface) {
+  EXPECT_EQ(Data().GetEnumShortName(109, 21), "WIG cat A");
+  EXPECT_EQ(Data().GetEnumLongName(62, 9), "");
+  EXPECT_EQ(Data().GetEnumValueFromShortName(1, "x"), 0);
+  EXPECT_EQ(Data().GetEnumValueFromShortName(62, "x"), EnumValueNone);
+  EXPECT_EQ(Data().GetEnumValueFromLongName(123, "Base"), 5);
+  EXPECT_EQ(Data().GetEnumValueFromName(110, "n/d"), 9);
+
+  const int kind = Data().RegisterDataType("HostStates", 25, "Host states", "HSt");
+  CArray<int, int> values;
+  CArray<CString, const CString&> longNames;
+  CArray<CString, const CString&> shortNames;
+  values.Add(2);
+  longNames.Add("Two");
+  shortNames.Add("2");
+  EXPECT_TRUE(Data().SetEnumInfos(kind, values, longNames, shortNames));
+  EXPECT_TRUE(Data().SetEnumInfos(kind, values, longNames, shortNames));
+  longNames.SetAt(0, "Deux");
+  EXPECT_FALSE(Data().SetEnumInfos(kind, values, longNames, shortNames));
+  EXPECT_EQ(Data().GetEnumLongName(kind, 2), "Two");
+  shortNames.Add("extra");
+  EXPECT_FALSE(Data().SetEnumInfos(kind, values, longNames, shortNames));
+}
+
+TEST(WithPack, ConsistencySlotChangesNothing) {
+  const CString before = Data().GetLongName(-1, false);
+  Data().CheckConsistency();
+  Data().CheckConsistency();
+  EXPECT_EQ(Data().GetLongName(-1, false), before);
+  EXPECT_EQ(Data().GetTypeFromInternalName("Tumo Testor"), -2);
+  EXPECT_EQ(Data().GetEnumShortName(135, 1), "On");
+}
+
+#else  // !LEXO_TEST_WITH_PACK
+
+TEST(WithoutPack, OneReportPerOpening) {
+  // Units, north references and data kinds open the module once each; every
+  // label text is composed through an opening of its own: two texts for each
+  // of the 140 fixed labels and the two two-state labels of kind 135.
+  EXPECT_EQ(CountReports(g_loadReport), 3u + 2u * (140u + 2u));
+  EXPECT_EQ(g_loadReport.size(), CountReports(g_loadReport) * (sizeof(kReport) - 1));
+}
+
+TEST(WithoutPack, LocalizedNamesAreEmpty) {
+  for (int kind = Data().GetFirstType(); kind != Data().GetEndType(); Data().GetNextType(kind)) {
+    EXPECT_EQ(Data().GetLongName(kind, true), "") << kind;
+    EXPECT_EQ(Data().GetShortName(kind), "") << kind;
+  }
+  EXPECT_EQ(Data().GetShortName(-2), "TumoShow");
+  EXPECT_EQ(Units().GetUnitLongName(7), "");
+  EXPECT_EQ(Units().GetGroupName(10001), "");
+  EXPECT_EQ(North().GetGeoMagShortName(1), "");
+  EXPECT_EQ(Data().GetEnumShortName(62, 0), "");
+}
+
+TEST(WithoutPack, EmptyNamesFindTheFirstEntry) {
+  EXPECT_EQ(Units().GetUnitFromShortName(""), 1);
+  EXPECT_EQ(Units().GetUnitFromLongName("x"), -1);
+  EXPECT_EQ(North().GetGeoMagFromShortName(""), 1);
+  EXPECT_EQ(North().GetGeoMagFromLongName(""), 1);
+  EXPECT_EQ(Data().GetEnumValueFromShortName(62, ""), 0);
+  EXPECT_EQ(Data().GetEnumValueFromShortName(142, ""), 0);
+  EXPECT_EQ(Data().GetEnumValueFromName(109, ""), 30);
+  // "Altitude" is the first internal name in byte order.
+  EXPECT_EQ(Data().GetTypeFromLongName(""), 127);
+  EXPECT_EQ(Data().GetTypeFromShortName(""), 127);
+  EXPECT_EQ(Data().GetTypeFromAnyName(""), 127);
+  EXPECT_EQ(Registry().GetInternalNameFromName(""), "Altitude");
+}
+
+TEST(WithoutPack, TwoStateRegistrationReportsPerLabelText) {
+  int kind = 0;
+  const std::string report = CaptureStderr([&] { kind = Data().RegisterDataType("HostFlag", 29, "Flag", "F"); });
+  EXPECT_EQ(CountReports(report), 4u);
+  EXPECT_EQ(EnumValues(kind), (std::vector<int>{0, 1}));
+  EXPECT_EQ(Data().GetEnumLongName(kind, 1), "");
+}
+
+#endif  // LEXO_TEST_WITH_PACK
+
+}  // namespace
