@@ -52,6 +52,8 @@ constexpr uint32_t kStringType = 6;
 constexpr uint32_t kMaxBlock = 0x10000 / 16;
 constexpr uint32_t kStringsPerBlock = 16;
 // Largest well-formed block: 16 strings of the longest length.
+constexpr uint64_t kWindowBytes = 32 * 1024;
+constexpr uint64_t kWindowAlign = 4096;
 constexpr uint64_t kMaxBlockBytes = kStringsPerBlock * (2 + 0xFFFFull * 2);
 // Directory entries examined while indexing, across the whole tree. A real
 // language pack needs a few thousand; this bounds the work on crafted input.
@@ -118,6 +120,11 @@ struct ResourceModule::Impl {
   uint64_t resource_end = 0;
   uint64_t entry_budget = kEntryBudget;
 
+  // The read window (see ReadAt). Owned by one thread at a time, like the
+  // module itself.
+  mutable std::vector<unsigned char> window;
+  mutable uint64_t window_start = 0;
+
   Impl() = default;
   Impl(const Impl&) = delete;
   Impl& operator=(const Impl&) = delete;
@@ -126,23 +133,54 @@ struct ResourceModule::Impl {
   }
 
   // Reads exactly n bytes at offset; false on any error or short read, which
-  // covers a file that shrank after it was opened.
+  // covers a file that shrank after it was opened. Small reads are served
+  // from a window of the file, so that walking the headers and the resource
+  // tree costs a few system calls rather than one per field; the window lives
+  // for one Open or one LoadString only (DropWindow), so nothing is served
+  // from bytes the file no longer holds.
   bool ReadAt(uint64_t offset, void* buf, uint64_t n) const {
     if (offset > file_size || n > file_size - offset) return false;
-    unsigned char* p = static_cast<unsigned char*>(buf);
-    while (n > 0) {
-      size_t chunk = n > (1u << 30) ? (1u << 30) : static_cast<size_t>(n);
-      ssize_t got = pread(fd, p, chunk, static_cast<off_t>(offset));
+    if (n <= kWindowBytes / 2) {
+      if (!WindowCovers(offset, n)) FillWindow(offset);
+      if (!WindowCovers(offset, n)) return false;
+      if (n > 0) std::memcpy(buf, window.data() + (offset - window_start), static_cast<size_t>(n));
+      return true;
+    }
+    return PreadAll(offset, static_cast<unsigned char*>(buf), n) == n;
+  }
+
+  void DropWindow() const {
+    window.clear();
+    window_start = 0;
+  }
+
+  bool WindowCovers(uint64_t offset, uint64_t n) const {
+    return offset >= window_start && offset - window_start <= window.size() &&
+           n <= window.size() - (offset - window_start);
+  }
+
+  void FillWindow(uint64_t offset) const {
+    window_start = offset & ~uint64_t{kWindowAlign - 1};
+    const uint64_t left = file_size - window_start;
+    window.resize(static_cast<size_t>(left < kWindowBytes ? left : kWindowBytes));
+    window.resize(static_cast<size_t>(PreadAll(window_start, window.data(), window.size())));
+  }
+
+  // Reads up to n bytes at offset; returns how many were read.
+  uint64_t PreadAll(uint64_t offset, unsigned char* p, uint64_t n) const {
+    uint64_t done = 0;
+    while (done < n) {
+      const uint64_t left = n - done;
+      const size_t chunk = left > (1u << 30) ? (1u << 30) : static_cast<size_t>(left);
+      const ssize_t got = pread(fd, p + done, chunk, static_cast<off_t>(offset + done));
       if (got < 0) {
         if (errno == EINTR) continue;
-        return false;
+        break;
       }
-      if (got == 0) return false;
-      p += got;
-      offset += static_cast<uint64_t>(got);
-      n -= static_cast<uint64_t>(got);
+      if (got == 0) break;
+      done += static_cast<uint64_t>(got);
     }
-    return true;
+    return done;
   }
 
   // Maps an RVA to a file offset. *available receives how many bytes of the
@@ -391,9 +429,10 @@ std::unique_ptr<ResourceModule> ResourceModule::Open(const std::string& path,
       return nullptr;
     }
     if (resource_rva != 0) impl->IndexStrings(resource_rva);
-    // The section table is only needed by the index.
+    // The section table and the window are only needed by the index.
     impl->sections.clear();
     impl->sections.shrink_to_fit();
+    impl->DropWindow();
     return std::unique_ptr<ResourceModule>(new ResourceModule(std::move(impl)));
   } catch (...) {
     *error = ModuleOpenError::kUnreadable;
@@ -402,6 +441,10 @@ std::unique_ptr<ResourceModule> ResourceModule::Open(const std::string& path,
 }
 
 std::string ResourceModule::LoadString(uint32_t id, size_t max_chars) const {
+  struct WindowDropper {
+    const Impl& impl;
+    ~WindowDropper() { impl.DropWindow(); }
+  } dropper{*impl_};
   try {
     if (id > 0xFFFF || max_chars == 0) return std::string();
     auto it = impl_->blocks.find(id / kStringsPerBlock + 1);
