@@ -69,7 +69,7 @@ std::string CDataManager::GetShortName(int kind) const {
 
 int CDataManager::GetTypeFromInternalName(const std::string& name) const {
   for (const auto& [kind, entry] : m_dataTypes) {
-    if (entry.internalName == name) return kind == kDataTypeEnd ? kDataTypeEnd : kind;
+    if (entry.internalName == name) return kind;  // the empty name finds the sentinel, 32000
   }
   return kDataTypeEnd;
 }
