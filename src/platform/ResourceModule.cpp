@@ -52,9 +52,10 @@ constexpr uint32_t kStringType = 6;
 constexpr uint32_t kMaxBlock = 0x10000 / 16;
 constexpr uint32_t kStringsPerBlock = 16;
 // Largest well-formed block: 16 strings of the longest length.
+constexpr uint64_t kMaxBlockBytes = kStringsPerBlock * (2 + 0xFFFFull * 2);
+// Small reads are served from a window of the file this large, aligned down.
 constexpr uint64_t kWindowBytes = 32 * 1024;
 constexpr uint64_t kWindowAlign = 4096;
-constexpr uint64_t kMaxBlockBytes = kStringsPerBlock * (2 + 0xFFFFull * 2);
 // Directory entries examined while indexing, across the whole tree. A real
 // language pack needs a few thousand; this bounds the work on crafted input.
 constexpr uint64_t kEntryBudget = 1u << 20;
