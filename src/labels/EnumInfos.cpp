@@ -174,16 +174,15 @@ bool CEnumInfosManager::SetEnumInfos(int kind, const CArray<int, int>& values,
   return RegisterEnumInfos(kind, list);
 }
 
-void CEnumInfosManager::CheckEnumInfos() const {
-  // Reads only; kept as the hook of the host's consistency check.
-  if (!m_data->IsLoaded()) return;
-  size_t unlabelled = 0;
-  int kind = kFirstType;
-  while (kind != kDataTypeEnd) {
-    if (m_data->GetGroup(kind) == kGroupLabelled && Find(kind) == nullptr) ++unlabelled;
-    GetNextType(kind);
+bool CEnumInfosManager::CheckEnumInfos() const {
+  if (!m_data->IsLoaded()) return true;
+  for (const auto& [kind, list] : m_infos) {
+    if (!list.HasInfos()) return false;
   }
-  static_cast<void>(unlabelled);
+  for (int kind = kFirstType; kind != kDataTypeEnd; GetNextType(kind)) {
+    if (m_data->GetGroup(kind) == kGroupLabelled && Find(kind) == nullptr) return false;
+  }
+  return true;
 }
 
 }  // namespace _Donnees

@@ -83,8 +83,10 @@ class CEnumInfosManager {
   int GetEnumValueFromName(int kind, const std::string& name) const;
   bool SetEnumInfos(int kind, const CArray<int, int>& values, const CArray<CString, const CString&>& longNames,
                     const CArray<CString, const CString&>& shortNames);
-  // Walks the lists and the labelled catalogue kinds; changes nothing.
-  void CheckEnumInfos() const;
+  // Whether every stored list holds labels and every catalogue kind of the
+  // labelled group has a list (true before the data kinds are loaded).
+  // Changes nothing.
+  bool CheckEnumInfos() const;
 
   // The list of kind, or null.
   const CEnumExtraInfos* Find(int kind) const;

@@ -28,7 +28,8 @@ std::string HostExecutableFolder() {
 
 void ShowErrorBox(const char* text, const char* caption) {
   std::string line = std::string(caption) + ": " + text + "\n";
-  // One write, so that lines from concurrent writers never interleave.
+  // The whole line in one write where the system takes it, so that lines of
+  // concurrent writers do not interleave.
   const char* p = line.data();
   size_t left = line.size();
   while (left > 0) {

@@ -153,7 +153,7 @@ TEST_F(ModuleTest, HostKindInOtherCaseDoesNotCaptureCatalogueNames) {
 
 TEST_F(ModuleTest, ConsistencyPassChangesNothingAfterStartUp) {
   for (int i = 0; i < 3; ++i) data.CheckConsistency();
-  labels.CheckEnumInfos();
+  EXPECT_TRUE(labels.CheckEnumInfos());
   EXPECT_EQ(data.GetCount(), 143u);
   EXPECT_EQ(registry.GetCount(), 142u);
   EXPECT_EQ(data.RegisterDataType("First", 1, "f", "f"), -3);

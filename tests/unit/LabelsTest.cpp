@@ -192,7 +192,7 @@ TEST(LabelsWithoutDataKinds, NothingIsLabelledOrSettable) {
   names.Add("a");
   EXPECT_FALSE(unloaded.SetEnumInfos(135, values, names, names));
   EXPECT_EQ(unloaded.GetEnumValueFromShortName(135, ""), 0);
-  unloaded.CheckEnumInfos();
+  EXPECT_TRUE(unloaded.CheckEnumInfos());
   EXPECT_EQ(unloaded.GetCount(), 0u);
 }
 
