@@ -1,6 +1,7 @@
 // Host-level tests: load the built library as a host does (dlopen, then
 // GetLexoAPI) and use it only through the public header. Built twice: next
-// to the test pack (tests/fixtures/Fixture.rc) and in a folder without any.
+// to the test pack (tests/fixtures/Fixture.rc), in a folder without any, and
+// next to a file that is not a module.
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -227,7 +228,7 @@ TEST(WithPack, ConsistencySlotChangesNothing) {
 
 #else  // !LEXO_TEST_WITH_PACK
 
-TEST(WithoutPack, OneReportPerOpening) {
+TEST(NoReadablePack, OneReportPerOpening) {
   // Units, north references and data kinds open the module once each; every
   // label text is composed through an opening of its own: two texts for each
   // of the 140 fixed labels and the two two-state labels of kind 135.
@@ -235,7 +236,7 @@ TEST(WithoutPack, OneReportPerOpening) {
   EXPECT_EQ(g_loadReport.size(), CountReports(g_loadReport) * (sizeof(kReport) - 1));
 }
 
-TEST(WithoutPack, LocalizedNamesAreEmpty) {
+TEST(NoReadablePack, LocalizedNamesAreEmpty) {
   for (int kind = Data().GetFirstType(); kind != Data().GetEndType(); Data().GetNextType(kind)) {
     EXPECT_EQ(Data().GetLongName(kind, true), "") << kind;
     EXPECT_EQ(Data().GetShortName(kind), "") << kind;
@@ -247,7 +248,7 @@ TEST(WithoutPack, LocalizedNamesAreEmpty) {
   EXPECT_EQ(Data().GetEnumShortName(62, 0), "");
 }
 
-TEST(WithoutPack, EmptyNamesFindTheFirstEntry) {
+TEST(NoReadablePack, EmptyNamesFindTheFirstEntry) {
   EXPECT_EQ(Units().GetUnitFromShortName(""), 1);
   EXPECT_EQ(Units().GetUnitFromLongName("x"), -1);
   EXPECT_EQ(North().GetGeoMagFromShortName(""), 1);
@@ -262,7 +263,7 @@ TEST(WithoutPack, EmptyNamesFindTheFirstEntry) {
   EXPECT_EQ(Registry().GetInternalNameFromName(""), "Altitude");
 }
 
-TEST(WithoutPack, TwoStateRegistrationReportsPerLabelText) {
+TEST(NoReadablePack, TwoStateRegistrationReportsPerLabelText) {
   int kind = 0;
   const std::string report = CaptureStderr([&] { kind = Data().RegisterDataType("HostFlag", 29, "Flag", "F"); });
   EXPECT_EQ(CountReports(report), 4u);
