@@ -35,10 +35,22 @@ class CString {
   // Case-sensitive comparison by unsigned bytes: <0, 0 or >0.
   int Compare(const char* text) const { return std::strcmp(m_str.c_str(), text != nullptr ? text : ""); }
 
+  // The byte at index; 0 when the index is out of range.
+  char GetAt(int index) const {
+    return index >= 0 && index < GetLength() ? m_str[static_cast<size_t>(index)] : '\0';
+  }
+  // Byte index of the first occurrence of text at or after start; -1 if none.
+  int Find(const char* text, int start = 0) const {
+    if (text == nullptr || start < 0 || start > GetLength()) return -1;
+    const size_t pos = m_str.find(text, static_cast<size_t>(start));
+    return pos == std::string::npos ? -1 : static_cast<int>(pos);
+  }
+
   CString& operator+=(const CString& other) {
     m_str += other.m_str;
     return *this;
   }
+  friend CString operator+(CString a, const CString& b) { return a += b; }
 
   friend bool operator==(const CString& a, const CString& b) { return a.m_str == b.m_str; }
   friend bool operator!=(const CString& a, const CString& b) { return !(a == b); }
@@ -76,6 +88,16 @@ class CArray {
     m_items.push_back(value);
     return GetSize() - 1;
   }
+  // Grows with default elements or shrinks to size elements (none if < 0).
+  void SetSize(int size) { m_items.resize(size > 0 ? static_cast<size_t>(size) : 0); }
+  // Removes count elements from index, as far as they exist.
+  void RemoveAt(int index, int count = 1) {
+    if (index < 0 || count <= 0 || index >= GetSize()) return;
+    const int end = count > GetSize() - index ? GetSize() : index + count;
+    m_items.erase(m_items.begin() + index, m_items.begin() + end);
+  }
+  const TYPE* GetData() const { return m_items.data(); }
+  TYPE* GetData() { return m_items.data(); }
   // Removes every element and releases the storage.
   void RemoveAll() { std::vector<TYPE>().swap(m_items); }
 

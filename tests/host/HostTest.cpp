@@ -1,5 +1,5 @@
 // Host-level tests: load the built library as a host does (dlopen, then
-// GetLexoAPI) and use it only through the public header. Built twice: next
+// GetLexoAPI) and use it only through the public header. Built three times: next
 // to the test pack (tests/fixtures/Fixture.rc), in a folder without any, and
 // next to a file that is not a module.
 
