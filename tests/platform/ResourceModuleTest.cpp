@@ -212,6 +212,13 @@ class ResourceModuleTest : public ::testing::Test {
     return path;
   }
 
+  // Writes a copy of the strings fixture with patch applied; returns its path.
+  std::string WritePatched(const std::function<void(Image&)>& patch) {
+    Image image(LEXO_STRINGS_DLL);
+    patch(image);
+    return Write(image.b);
+  }
+
   // Opens a module that must open.
   static std::unique_ptr<ResourceModule> OpenValid(const std::string& path) {
     ModuleOpenError error = ModuleOpenError::kNotFound;
@@ -337,9 +344,7 @@ TEST_F(ResourceModuleTest, UnpairedSurrogatesBecomeReplacementCharacters) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Image image(LEXO_STRINGS_DLL);
-    c.patch(image);
-    std::unique_ptr<ResourceModule> module = OpenValid(Write(image.b));
+    std::unique_ptr<ResourceModule> module = OpenValid(WritePatched(c.patch));
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(module->LoadString(4, c.max_chars), c.expected);
     EXPECT_EQ(module->LoadString(16, kAll), "Sixteen");
@@ -373,10 +378,8 @@ TEST_F(ResourceModuleTest, RejectsFilesThatAreNotModules) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Image image(LEXO_STRINGS_DLL);
-    c.patch(image);
     ModuleOpenError error = ModuleOpenError::kNone;
-    EXPECT_EQ(ResourceModule::Open(Write(image.b), &error), nullptr);
+    EXPECT_EQ(ResourceModule::Open(WritePatched(c.patch), &error), nullptr);
     EXPECT_EQ(error, ModuleOpenError::kNotAModule);
   }
 }
@@ -468,9 +471,7 @@ TEST_F(ResourceModuleTest, OpensBadResourceTreesWithoutTheirStrings) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Image image(LEXO_STRINGS_DLL);
-    c.patch(image);
-    std::unique_ptr<ResourceModule> module = OpenValid(Write(image.b));
+    std::unique_ptr<ResourceModule> module = OpenValid(WritePatched(c.patch));
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(module->LoadString(1, kAll), c.id1);
     EXPECT_EQ(module->LoadString(16, kAll), c.id16);
@@ -512,9 +513,7 @@ TEST_F(ResourceModuleTest, StringsEndWithTheirBlockData) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Image image(LEXO_STRINGS_DLL);
-    c.patch(image);
-    std::unique_ptr<ResourceModule> module = OpenValid(Write(image.b));
+    std::unique_ptr<ResourceModule> module = OpenValid(WritePatched(c.patch));
     ASSERT_NE(module, nullptr);
     for (uint32_t id = 0; id < c.ids_0_to_4.size(); ++id) {
       EXPECT_EQ(module->LoadString(id, kAll), c.ids_0_to_4[id]) << "id " << id;
