@@ -251,7 +251,8 @@ CString Read(const Text& t) {
 
 TEST(Pack, TextsOfThisLanguage) {
   for (const Text& t : kTexts) {
-    if (IsLanguage(t.language)) EXPECT_EQ(Read(t), t.text) << t.what << " " << t.id << "/" << t.value;
+    if (!IsLanguage(t.language)) continue;
+    EXPECT_EQ(Read(t), t.text) << t.what << " " << t.id << "/" << t.value;
   }
 }
 
@@ -288,7 +289,8 @@ int Find(const OtherCase& c) {
 
 TEST(Pack, NamesInOtherLetterCaseAreFound) {
   for (const OtherCase& c : kOtherCase) {
-    if (IsLanguage(c.language)) EXPECT_EQ(Find(c), c.found) << c.name;
+    if (!IsLanguage(c.language)) continue;
+    EXPECT_EQ(Find(c), c.found) << c.name;
   }
 }
 
