@@ -37,13 +37,16 @@ _GeoMag::XLexoGeoMagAPI& North() { return *g_api->GetGeoMagAPI(); }
 
 bool IsLanguage(const char* language) { return std::strcmp(LEXO_PACK_LANGUAGE, language) == 0; }
 
-// A name as a pack must give it: present and without surrounding white space
-// (labels are composed from pieces, so a stray space would show in them).
+// A name as a pack must give it: present, without surrounding white space and
+// without a placeholder left unfilled (labels are composed from pieces, so a
+// missing or stray piece shows this way).
 testing::AssertionResult IsSoundName(const CString& name) {
   const std::string& s = name.GetStdString();
   if (s.empty()) return testing::AssertionFailure() << "empty";
   if (std::isspace(static_cast<unsigned char>(s.front())) || std::isspace(static_cast<unsigned char>(s.back())))
     return testing::AssertionFailure() << "white space around \"" << s << "\"";
+  if (s.find("%1") != std::string::npos || s.find("%2") != std::string::npos)
+    return testing::AssertionFailure() << "unfilled placeholder in \"" << s << "\"";
   return testing::AssertionSuccess();
 }
 
