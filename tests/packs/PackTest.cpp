@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <set>
@@ -37,9 +38,34 @@ _GeoMag::XLexoGeoMagAPI& North() { return *g_api->GetGeoMagAPI(); }
 
 bool IsLanguage(const char* language) { return std::strcmp(LEXO_PACK_LANGUAGE, language) == 0; }
 
-// A name as a pack must give it: present, without surrounding white space and
+// True when every character of the UTF-8 text has a place in Windows-1252, the
+// code page through which a Windows host reads the names.
+bool FitsWesternCodePage(const std::string& text) {
+  static constexpr char32_t kBeyondLatin1[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                               0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x017D, 0x2018,
+                                               0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
+                                               0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    char32_t cp = length == 1 ? lead : lead & (length == 2 ? 0x1F : 0x0F);
+    for (size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    i += length;
+    const bool fits = (cp >= 0x20 && cp < 0x7F) || (cp >= 0xA0 && cp <= 0xFF) ||
+                      std::find(std::begin(kBeyondLatin1), std::end(kBeyondLatin1), cp) != std::end(kBeyondLatin1);
+    if (!fits) return false;
+  }
+  return true;
+}
+
+// A name as a pack must give it: present, without surrounding white space,
 // without a placeholder left unfilled (labels are composed from pieces, so a
-// missing or stray piece shows this way).
+// missing or stray piece shows this way) and readable on Windows.
 testing::AssertionResult IsSoundName(const CString& name) {
   const std::string& s = name.GetStdString();
   if (s.empty()) return testing::AssertionFailure() << "empty";
@@ -47,6 +73,7 @@ testing::AssertionResult IsSoundName(const CString& name) {
     return testing::AssertionFailure() << "white space around \"" << s << "\"";
   if (s.find("%1") != std::string::npos || s.find("%2") != std::string::npos)
     return testing::AssertionFailure() << "unfilled placeholder in \"" << s << "\"";
+  if (!FitsWesternCodePage(s)) return testing::AssertionFailure() << "not in Windows-1252: \"" << s << "\"";
   return testing::AssertionSuccess();
 }
 
@@ -213,7 +240,8 @@ constexpr Text kTexts[] = {
     {"en", kLabelLong, 110, 2, "Not under command"},
     {"en", kLabelLong, 110, 15, "Not defined"},
     {"en", kLabelLong, 58, 112, "EPIRB emission"},
-    {"en", kLabelLong, 121, 1, "High (≤ 10 m)"},
+    {"en", kLabelLong, 121, 1, "High (10 m or less)"},
+    {"en", kUnitShort, 4, 0, "\""},
     {"en", kLabelLong, 142, 4, "Alternating channels A and B"},
     {"en", kLabelShort, 135, 1, "Yes"},
 
