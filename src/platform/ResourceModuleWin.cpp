@@ -67,6 +67,9 @@ std::unique_ptr<ResourceModule> ResourceModule::Open(const std::string& path, Mo
 }
 
 std::string ResourceModule::LoadString(uint32_t id, size_t max_chars) const {
+  // String identifiers are 16 bits wide; the system's loader would read a
+  // larger one as its low 16 bits, another string.
+  if (id > 0xFFFF) return std::string();
   if (max_chars >= static_cast<size_t>(INT_MAX)) max_chars = INT_MAX - 1;
   std::vector<char> buf(max_chars + 1, '\0');
   const int n = LoadStringA(impl_->module, id, buf.data(), static_cast<int>(buf.size()));
