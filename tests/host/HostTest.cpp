@@ -1,8 +1,9 @@
 // Host-level tests: load the built library as a host does (dlopen or
 // LoadLibrary, then GetLexoAPI) and use it only through the public header.
 // Built three times: next to the test pack (tests/fixtures/Fixture.rc), in a
-// folder without any, and next to a file that is not a module. The same
-// source runs on Linux and on Windows (HostLoader.h).
+// folder without any, and next to a file that is not a module (on Windows
+// also next to the test pack in a folder the ANSI code page cannot name). The
+// same source runs on Linux and on Windows (HostLoader.h).
 
 #include <gtest/gtest.h>
 
