@@ -35,9 +35,9 @@ CResourceStrings::CResourceStrings(const std::string& path) : m_hModule(OpenOrRe
 CResourceStrings::~CResourceStrings() = default;
 
 std::string CResourceStrings::GetString(unsigned id) const {
-  // Without a module there is no string table to read: the host executable
-  // of this platform carries none.
-  if (m_hModule == nullptr) return std::string();
+  // Without a module the system's string loader reads the host executable's
+  // own string table.
+  if (m_hModule == nullptr) return platform::HostExecutableString(id, kMaxStringChars);
   return m_hModule->LoadString(id, kMaxStringChars);
 }
 

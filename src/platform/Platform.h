@@ -4,6 +4,7 @@
 #ifndef LEXO_PLATFORM_PLATFORM_H_
 #define LEXO_PLATFORM_PLATFORM_H_
 
+#include <cstddef>
 #include <string>
 
 namespace lexo {
@@ -11,12 +12,19 @@ namespace platform {
 
 // The folder of the host executable (the program of the process, not this
 // library), ending with its separator; empty when it cannot be found. There
-// is no length limit.
+// is no length limit. On Windows it is found with the wide-character services
+// and given in UTF-8, so any folder name survives.
 std::string HostExecutableFolder();
 
+// The string `id` of the host executable's own string table, cut to
+// `max_chars` characters; empty when it has none. This is what the system's
+// string loader reads when it is given no module. Executables on Linux carry
+// no string table: always empty there.
+std::string HostExecutableString(unsigned id, size_t max_chars);
+
 // Shows an error to the person at the machine and returns once it has been
-// seen. Where no message box exists, it is one line "caption: text" on
-// standard error.
+// seen: on Windows a message box with the error icon and an OK button. Where
+// no message box exists, it is one line "caption: text" on standard error.
 void ShowErrorBox(const char* text, const char* caption);
 
 }  // namespace platform

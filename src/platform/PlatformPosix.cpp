@@ -26,6 +26,8 @@ std::string HostExecutableFolder() {
   }
 }
 
+std::string HostExecutableString(unsigned, size_t) { return std::string(); }
+
 void ShowErrorBox(const char* text, const char* caption) {
   std::string line = std::string(caption) + ": " + text + "\n";
   // The whole line in one write where the system takes it, so that lines of

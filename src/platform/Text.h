@@ -1,6 +1,8 @@
 // The library's text rules for narrow strings: comparison ignoring letter
-// case, upper-casing and white-space trimming. Text is UTF-8; a byte that is
-// not part of a valid UTF-8 sequence is kept and compared as itself.
+// case, upper-casing and white-space trimming. On Linux text is UTF-8; a byte
+// that is not part of a valid UTF-8 sequence is kept and compared as itself.
+// On Windows text is in the ANSI code page and the case rules are the
+// system's for that code page (Text.cpp and TextWin.cpp).
 
 #ifndef LEXO_PLATFORM_TEXT_H_
 #define LEXO_PLATFORM_TEXT_H_
@@ -11,10 +13,12 @@ namespace lexo {
 namespace text {
 
 // Whether a and b are equal when letter case is ignored (simple, one code
-// point to one code point, Unicode case mapping).
+// point to one code point, Unicode case mapping; on Windows: equal once both
+// are upper-cased).
 bool EqualsNoCase(const std::string& a, const std::string& b);
 
-// s with every letter in upper case (simple Unicode mapping: "é" -> "É").
+// s with every letter in upper case (simple Unicode mapping: "é" -> "É"; on
+// Windows the system's upper-casing of the ANSI code page).
 std::string ToUpper(const std::string& s);
 
 // White space as the C library defines it: space, \t, \n, \v, \f, \r.

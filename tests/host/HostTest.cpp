@@ -1,11 +1,11 @@
-// Host-level tests: load the built library as a host does (dlopen, then
-// GetLexoAPI) and use it only through the public header. Built three times: next
-// to the test pack (tests/fixtures/Fixture.rc), in a folder without any, and
-// next to a file that is not a module.
+// Host-level tests: load the built library as a host does (dlopen or
+// LoadLibrary, then GetLexoAPI) and use it only through the public header.
+// Built three times: next to the test pack (tests/fixtures/Fixture.rc), in a
+// folder without any, and next to a file that is not a module (on Windows
+// also next to the test pack in a folder the ANSI code page cannot name). The
+// same source runs on Linux and on Windows (HostLoader.h).
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <climits>
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "HostLoader.h"
 #include "lexo/Lexo.h"
 
 namespace {
@@ -21,27 +22,7 @@ constexpr char kReport[] = "Error: Cannot load ResourceDLL.DLL\n";
 
 LexoGetAPIFunction g_getAPI = nullptr;
 _Lexo::XLexoAPI* g_api = nullptr;
-std::string g_loadReport;  // what the library wrote to standard error while loading
-
-// Runs fn with standard error redirected to a file; returns what was written.
-template <class F>
-std::string CaptureStderr(F fn) {
-  std::fflush(stderr);
-  FILE* capture = std::tmpfile();
-  const int saved = dup(STDERR_FILENO);
-  dup2(fileno(capture), STDERR_FILENO);
-  fn();
-  std::fflush(stderr);
-  dup2(saved, STDERR_FILENO);
-  close(saved);
-  std::string text;
-  std::rewind(capture);
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, capture)) > 0) text.append(buf, n);
-  std::fclose(capture);
-  return text;
-}
+std::string g_loadReport;  // the error reports shown while the library loaded
 
 [[maybe_unused]] size_t CountReports(const std::string& text) {
   size_t count = 0;
@@ -52,10 +33,10 @@ std::string CaptureStderr(F fn) {
 class LoadLibrary : public testing::Environment {
  public:
   void SetUp() override {
-    void* handle = nullptr;
-    g_loadReport = CaptureStderr([&] { handle = dlopen(LEXO_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL); });
-    ASSERT_NE(handle, nullptr) << dlerror();
-    g_getAPI = reinterpret_cast<LexoGetAPIFunction>(dlsym(handle, "GetLexoAPI"));
+    host::Library library = nullptr;
+    g_loadReport = host::CaptureReports([&] { library = host::Load(LEXO_LIBRARY_PATH); });
+    ASSERT_NE(library, nullptr) << host::LastError();
+    g_getAPI = host::GetAPIFunction(library);
     ASSERT_NE(g_getAPI, nullptr);
     g_api = g_getAPI();
   }
@@ -146,7 +127,8 @@ TEST(WithPack, DataKindNames) {
   EXPECT_EQ(Data().GetLongName(3, false), "Long 20003");
   EXPECT_EQ(Data().GetShortName(3), "Short 10003");
   EXPECT_EQ(Data().GetLongName(106, false), "Long 20104");
-  EXPECT_EQ(Data().GetLongName(13, true), "TEMPÉRATURE DU FOND");
+  EXPECT_EQ(Data().GetLongName(13, true), host::Narrow("TEMPÉRATURE DU FOND"));
+  EXPECT_EQ(Data().GetTypeFromLongName(host::Narrow("TEMPÉRATURE DU FOND")), 13);
   EXPECT_EQ(Data().GetTypeFromLongName("long 20003"), 3);
   EXPECT_EQ(Data().GetTypeFromShortName("SHORT 10003"), 3);
   EXPECT_EQ(Data().GetTypeFromAnyName("Long 20106"), 104);
@@ -265,7 +247,7 @@ TEST(NoReadablePack, EmptyNamesFindTheFirstEntry) {
 
 TEST(NoReadablePack, TwoStateRegistrationReportsPerLabelText) {
   int kind = 0;
-  const std::string report = CaptureStderr([&] { kind = Data().RegisterDataType("HostFlag", 29, "Flag", "F"); });
+  const std::string report = host::CaptureReports([&] { kind = Data().RegisterDataType("HostFlag", 29, "Flag", "F"); });
   EXPECT_EQ(CountReports(report), 4u);
   EXPECT_EQ(EnumValues(kind), (std::vector<int>{0, 1}));
   EXPECT_EQ(Data().GetEnumLongName(kind, 1), "");

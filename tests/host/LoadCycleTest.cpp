@@ -2,9 +2,9 @@
 // would: every load starts from fresh tables and every unload tears the
 // library down completely (run under LeakSanitizer, nothing may leak).
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include "HostLoader.h"
 #include "lexo/Lexo.h"
 
 namespace {
@@ -12,16 +12,16 @@ namespace {
 TEST(LoadCycle, EveryLoadStartsFreshAndUnloadsCompletely) {
   for (int cycle = 0; cycle < 20; ++cycle) {
     SCOPED_TRACE(cycle);
-    void* handle = dlopen(LEXO_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(handle, nullptr) << dlerror();
-    auto get = reinterpret_cast<LexoGetAPIFunction>(dlsym(handle, "GetLexoAPI"));
+    host::Library library = host::Load(LEXO_LIBRARY_PATH);
+    ASSERT_NE(library, nullptr) << host::LastError();
+    LexoGetAPIFunction get = host::GetAPIFunction(library);
     ASSERT_NE(get, nullptr);
     _Donnees::XLexoDataAPI* data = get()->GetDataAPI();
     EXPECT_EQ(data->GetInternalName(3), "VitFond");
     EXPECT_EQ(data->RegisterDataType("Cycle", 25, "Cycle kind", "CK"), -3);  // no state survives
     get()->GetTranslateAPI()->AddTranslation("CycleWord", "Cycle word", "CW");
-    ASSERT_EQ(dlclose(handle), 0);
-    EXPECT_EQ(dlopen(LEXO_LIBRARY_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr) << "still loaded";
+    ASSERT_TRUE(host::Unload(library));
+    EXPECT_FALSE(host::IsLoaded(LEXO_LIBRARY_PATH)) << "still loaded";
   }
 }
 

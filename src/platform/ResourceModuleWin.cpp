@@ -1,0 +1,81 @@
+// The Windows form of the resource module: the system's module loader opens
+// it as a data file (none of its code runs) and the system's string loader
+// reads it, converting to the ANSI code page.
+
+#include "platform/ResourceModule.h"
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#undef LoadString  // ours, not the system's macro
+
+#include <climits>
+#include <vector>
+
+#include "platform/WinPath.h"
+
+namespace lexo {
+namespace platform {
+namespace {
+
+ModuleOpenError ReasonOf(DWORD code, const std::wstring& path) {
+  switch (code) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_MOD_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+      return ModuleOpenError::kNotFound;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION: {
+      const DWORD attributes = GetFileAttributesW(path.c_str());
+      if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return ModuleOpenError::kNotRegularFile;
+      return ModuleOpenError::kUnreadable;
+    }
+    default:
+      return ModuleOpenError::kNotAModule;
+  }
+}
+
+}  // namespace
+
+struct ResourceModule::Impl {
+  HMODULE module = nullptr;
+};
+
+ResourceModule::ResourceModule(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+ResourceModule::~ResourceModule() {
+  if (impl_ != nullptr && impl_->module != nullptr) FreeLibrary(impl_->module);
+}
+
+std::unique_ptr<ResourceModule> ResourceModule::Open(const std::string& path, ModuleOpenError* error) {
+  const std::wstring widePath = WideFromNarrow(path);
+  HMODULE module = widePath.empty() ? nullptr : LoadLibraryExW(widePath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (module == nullptr) {
+    if (error != nullptr) *error = widePath.empty() ? ModuleOpenError::kNotFound : ReasonOf(GetLastError(), widePath);
+    return nullptr;
+  }
+  if (error != nullptr) *error = ModuleOpenError::kNone;
+  auto impl = std::make_unique<Impl>();
+  impl->module = module;
+  return std::unique_ptr<ResourceModule>(new ResourceModule(std::move(impl)));
+}
+
+std::string ResourceModule::LoadString(uint32_t id, size_t max_chars) const {
+  // String identifiers are 16 bits wide; the system's loader would read a
+  // larger one as its low 16 bits, another string.
+  if (id > 0xFFFF) return std::string();
+  if (max_chars >= static_cast<size_t>(INT_MAX)) max_chars = INT_MAX - 1;
+  std::vector<char> buf(max_chars + 1, '\0');
+  const int n = LoadStringA(impl_->module, id, buf.data(), static_cast<int>(buf.size()));
+  // The text up to its first NUL, as a "%s" copy of the buffer gives it.
+  return n > 0 ? std::string(buf.data()) : std::string();
+}
+
+}  // namespace platform
+}  // namespace lexo

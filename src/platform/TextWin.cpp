@@ -1,0 +1,40 @@
+// Case rules of the system for the ANSI code page, the code page of every
+// narrow string on Windows.
+
+#include "platform/Text.h"
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <climits>
+
+namespace lexo {
+namespace text {
+
+std::string ToUpper(const std::string& s) {
+  std::string out = s;
+  // CharUpperBuffA takes a DWORD length; convert in slices so that any size
+  // is covered (a slice boundary could only split a double-byte character in
+  // a text of gigabytes).
+  size_t done = 0;
+  while (done < out.size()) {
+    const size_t slice = out.size() - done < static_cast<size_t>(INT_MAX) ? out.size() - done : INT_MAX;
+    CharUpperBuffA(&out[done], static_cast<DWORD>(slice));
+    done += slice;
+  }
+  return out;
+}
+
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+  // Upper-casing keeps the length in bytes, so texts of different lengths
+  // never match.
+  return a.size() == b.size() && (a == b || ToUpper(a) == ToUpper(b));
+}
+
+}  // namespace text
+}  // namespace lexo

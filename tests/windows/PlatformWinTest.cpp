@@ -1,0 +1,119 @@
+// The Windows platform layer on its own: the resource module through the
+// system's loaders, the host's folder and string table, and the case rules
+// of the ANSI code page.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../host/HostLoader.h"
+#undef LoadString  // the reader's, not the system's macro
+#include "frame/ResourceStrings.h"
+#include "platform/Platform.h"
+#include "platform/ResourceModule.h"
+#include "platform/Text.h"
+#include "platform/WinPath.h"
+
+namespace {
+
+using lexo::platform::ModuleOpenError;
+using lexo::platform::ResourceModule;
+
+constexpr size_t kMax = 299;
+constexpr char kReport[] = "Error: Cannot load ResourceDLL.DLL\n";
+
+TEST(WindowsResourceModule, ReadsStringsInTheAnsiCodePage) {
+  std::unique_ptr<ResourceModule> module = ResourceModule::Open(LEXO_STRINGS_DLL);
+  ASSERT_NE(module, nullptr);
+  struct Case {
+    uint32_t id;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {0, "Zero"},
+      {1, "Hello"},
+      {2, host::Narrow("Température")},
+      {3, ""},       // present but empty
+      {5, "ab"},     // ends at the embedded U+0000
+      {7, ""},       // gap inside a block
+      {100, ""},     // block missing
+      {0xFFFF, "Last"},
+      {0x10001, ""},  // not read as id 1
+      {0xFFFFFFFF, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(module->LoadString(c.id, kMax), c.expected) << c.id;
+
+  // 100 "é", 100 characters outside the code page, 200 "a": cut to 299.
+  const std::string cut = module->LoadString(6, kMax);
+  EXPECT_EQ(cut.size(), kMax);
+  EXPECT_EQ(cut.substr(0, 100), std::string(100, host::Narrow("é")[0]));
+}
+
+TEST(WindowsResourceModule, ReportsWhyAPathIsNotOpened) {
+  const std::string folder = lexo::platform::HostExecutableFolder();
+  struct Case {
+    std::string path;
+    ModuleOpenError expected;
+  };
+  const Case cases[] = {
+      {folder + "missing.dll", ModuleOpenError::kNotFound},
+      {folder + "no folder\\missing.dll", ModuleOpenError::kNotFound},
+      {folder + "not_a_module.dll", ModuleOpenError::kNotAModule},
+      {folder.substr(0, folder.size() - 1), ModuleOpenError::kNotRegularFile},
+  };
+  for (const Case& c : cases) {
+    ModuleOpenError error = ModuleOpenError::kNone;
+    EXPECT_EQ(ResourceModule::Open(c.path, &error), nullptr) << c.path;
+    EXPECT_EQ(error, c.expected) << c.path;
+  }
+}
+
+TEST(WindowsPlatform, HostFolderHoldsTheProgram) {
+  const std::string folder = lexo::platform::HostExecutableFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_EQ(folder.back(), '\\');
+  const std::wstring program = lexo::platform::WideFromNarrow(folder + "lexo_windows_platform_tests.exe");
+  EXPECT_NE(GetFileAttributesW(program.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// Without a module the system's string loader reads the program's own table.
+TEST(WindowsStringSource, WithoutModuleReadsTheHostProgramsStrings) {
+  EXPECT_EQ(lexo::platform::HostExecutableString(7, kMax), "Host seven");
+  EXPECT_EQ(lexo::platform::HostExecutableString(8, kMax), "");
+  std::string text;
+  const std::string reports = host::CaptureReports([&] {
+    lexo::CResourceStrings source;  // no pack next to this program
+    EXPECT_FALSE(source.IsOpen());
+    EXPECT_EQ(source.GetString(7), "Host seven");
+    EXPECT_EQ(source.GetString(20003), "");
+    text = lexo::ComposeString({8, 7});
+  });
+  EXPECT_EQ(text, "Host seven");
+  EXPECT_EQ(reports, std::string(kReport) + kReport);
+}
+
+TEST(WindowsText, CaseRulesOfTheAnsiCodePage) {
+  if (GetACP() != 1252) GTEST_SKIP() << "cases written for code page 1252";
+  using lexo::text::EqualsNoCase;
+  using lexo::text::ToUpper;
+  struct Case {
+    const char* text;
+    const char* upper;
+  };
+  const Case cases[] = {
+      {"VitFond", "VITFOND"},
+      {"Temp\xe9rature", "TEMP\xc9RATURE"},  // é
+      {"\x9c" "uvre \xff", "\x8c" "UVRE \x9f"},  // œ, ÿ
+      {"Stra\xdf" "e", "STRA\xdf" "E"},       // ß has no single upper case
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ToUpper(c.text), c.upper) << c.text;
+    EXPECT_TRUE(EqualsNoCase(c.text, c.upper)) << c.text;
+  }
+  EXPECT_FALSE(EqualsNoCase("Temp\xe9rature", "TEMPERATURE"));
+  EXPECT_FALSE(EqualsNoCase("Stra\xdf" "e", "STRASSE"));
+  EXPECT_FALSE(EqualsNoCase("co-op", "COOP"));  // no linguistic folding
+  EXPECT_FALSE(EqualsNoCase("ab", "ab "));
+}
+
+}  // namespace
