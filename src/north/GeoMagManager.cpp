@@ -9,19 +9,15 @@ using lexo::CNameTriple;
 
 namespace {
 
-struct NorthRow {
-  int reference;
-  const char* internalName;
-  unsigned longNameId;
-  unsigned shortNameId;
-};
-
 constexpr NorthRow kNorth[] = {
     {1, "RefNordGeo", 39011, 39001},
     {2, "RefNordMag", 39012, 39002},
 };
 
 }  // namespace
+
+const NorthRow* NorthRowsBegin() { return kNorth; }
+const NorthRow* NorthRowsEnd() { return kNorth + sizeof(kNorth) / sizeof(kNorth[0]); }
 
 CGeoMagManager::CGeoMagManager() {
   m_pResources = new (std::nothrow) lexo::CResourceStrings();

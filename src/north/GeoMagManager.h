@@ -11,6 +11,17 @@
 
 namespace _GeoMag {
 
+// The fixed table: number, internal name, string ids of the long and short
+// name; ascending by number.
+struct NorthRow {
+  int reference;
+  const char* internalName;
+  unsigned longNameId;
+  unsigned shortNameId;
+};
+const NorthRow* NorthRowsBegin();
+const NorthRow* NorthRowsEnd();
+
 class CGeoMagManager {
  public:
   // Reads the names through a resource source of its own, closed before the
