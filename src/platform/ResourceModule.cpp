@@ -501,30 +501,5 @@ std::string ResourceModule::LoadString(uint32_t id, size_t max_chars) const {
   }
 }
 
-std::vector<uint32_t> ResourceModule::StringIds() const {
-  struct WindowDropper {
-    const Impl& impl;
-    ~WindowDropper() { impl.DropWindow(); }
-  } dropper{*impl_};
-  std::vector<uint32_t> ids;
-  try {
-    for (const auto& [number, block] : impl_->blocks) {
-      // Walk the block's length-prefixed strings while they fit in it.
-      uint64_t pos = 0;
-      for (uint32_t i = 0; i < kStringsPerBlock; ++i) {
-        unsigned char raw[2];
-        if (block.size - pos < 2 || !impl_->ReadAt(block.offset + pos, raw, 2)) break;
-        pos += 2;
-        const uint64_t length = Le16(raw);
-        if (length * 2 > block.size - pos) break;
-        if (length != 0) ids.push_back((number - 1) * kStringsPerBlock + i);
-        pos += length * 2;
-      }
-    }
-  } catch (...) {
-  }
-  return ids;
-}
-
 }  // namespace platform
 }  // namespace lexo

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace lexo {
 namespace platform {
@@ -45,11 +44,6 @@ class ResourceModule {
   // never inside a character. Empty when the module lacks the string, the
   // string is empty or its data cannot be read.
   std::string LoadString(uint32_t id, size_t max_chars) const;
-
-  // The ids of every string the table holds with a non-zero length, in
-  // ascending order. (The format stores an absent string and an empty one
-  // alike, as length zero.)
-  std::vector<uint32_t> StringIds() const;
 
  private:
   struct Impl;

@@ -190,16 +190,6 @@ void ExpectStrings(const ResourceModule& module,
 
 constexpr size_t kAll = std::numeric_limits<size_t>::max();
 
-// The enumeration lists exactly the ids that read non-empty (no string of the
-// fixtures starts with U+0000), in ascending order.
-void ExpectIdsMatchReads(const ResourceModule& module) {
-  std::vector<uint32_t> reading;
-  for (uint32_t id = 0; id <= 0xFFFF; ++id) {
-    if (!module.LoadString(id, 1).empty()) reading.push_back(id);
-  }
-  EXPECT_EQ(module.StringIds(), reading);
-}
-
 class ResourceModuleTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -263,8 +253,6 @@ TEST(ResourceModuleStrings, ReadsStringsById) {
       {0x10001, kAll, ""},                    // would alias id 1
       {0xFFFFFFFF, kAll, ""},
   });
-  // The empty string 3 is stored like an absent one.
-  EXPECT_EQ(module->StringIds(), (std::vector<uint32_t>{0, 1, 2, 4, 5, 6, 16, 0xFFFF}));
 }
 
 TEST(ResourceModuleStrings, CutsAtCharactersNotBytesOrUnits) {
@@ -531,7 +519,6 @@ TEST_F(ResourceModuleTest, StringsEndWithTheirBlockData) {
       EXPECT_EQ(module->LoadString(id, kAll), c.ids_0_to_4[id]) << "id " << id;
     }
     EXPECT_EQ(module->LoadString(16, kAll), c.id16);
-    ExpectIdsMatchReads(*module);
   }
 }
 
@@ -562,9 +549,6 @@ TEST_F(ResourceModuleTest, EveryTruncationOpensOrFailsCleanly) {
       } else if (!got.empty()) {
         ASSERT_EQ(got, c.expected) << "id " << c.id << ", size " << size;
       }
-    }
-    for (uint32_t id : module->StringIds()) {
-      ASSERT_FALSE(module->LoadString(id, 1).empty()) << "id " << id << ", size " << size;
     }
   }
 }
