@@ -1,13 +1,13 @@
-# Runs PROGRAM with ARGS (separated by @@) and checks its exit code against
-# EXIT, its standard output against every regex of STDOUT and none of
-# NOT_STDOUT, its standard error against every regex of STDERR (all lists
-# separated by @@). With JSON set, also checks that the output is a JSON
-# document of the dump's shape; with FAULTY_PACK, that the fixture's escaped
-# text reads back.
+# Runs PROGRAM (through EMULATOR, if any) with ARGS (separated by @@) and
+# checks its exit code against EXIT, its standard output against every regex
+# of STDOUT and none of NOT_STDOUT, its standard error against every regex of
+# STDERR (all lists separated by @@). With JSON set, also checks that the
+# output is a JSON document of the dump's shape; with FAULTY_PACK, that the
+# fixture's escaped text reads back.
 foreach(list IN ITEMS ARGS STDOUT NOT_STDOUT STDERR)
   string(REPLACE "@@" ";" ${list} "${${list}}")
 endforeach()
-execute_process(COMMAND ${PROGRAM} ${ARGS} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${ARGS} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(shown "lexo ${ARGS}\n--- exit ${rc}\n--- stdout\n${out}\n--- stderr\n${err}")
 if(NOT rc STREQUAL "${EXIT}")
   message(FATAL_ERROR "exit code ${rc}, expected ${EXIT}\n${shown}")
@@ -74,7 +74,7 @@ if(JSON)
   endif()
   if(PYTHON)
     # A strict parser as well: valid UTF-8, no raw control characters.
-    execute_process(COMMAND ${PROGRAM} ${ARGS}
+    execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${ARGS}
                     COMMAND ${PYTHON} -c "import json,sys; json.loads(sys.stdin.buffer.read().decode('utf-8'))"
                     RESULTS_VARIABLE results)
     if(NOT results STREQUAL "0;0")

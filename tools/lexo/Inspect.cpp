@@ -301,12 +301,23 @@ std::unique_ptr<ResourceModule> OpenOrSay(const std::string& path, std::FILE* er
 
 constexpr size_t kWholeText = std::numeric_limits<size_t>::max();
 
+// The identifiers of every string of the module that reads non-empty, in
+// ascending order. The format stores an absent string and an empty one
+// alike, and a reader answers at once for a block the module lacks.
+std::vector<uint32_t> StringIds(const ResourceModule& module) {
+  std::vector<uint32_t> ids;
+  for (uint32_t id = 0; id <= 0xFFFF; ++id) {
+    if (!module.LoadString(id, 1).empty()) ids.push_back(id);
+  }
+  return ids;
+}
+
 }  // namespace
 
 int CheckPack(const std::string& path, std::FILE* out, std::FILE* err) {
   const std::unique_ptr<ResourceModule> module = OpenOrSay(path, err);
   if (module == nullptr) return 1;
-  const std::vector<uint32_t> present = module->StringIds();
+  const std::vector<uint32_t> present = StringIds(*module);
   if (present.empty()) {
     std::fprintf(err, "lexo: %s is a module without a string table: every identifier is missing.\n",
                  Printable(path).c_str());
@@ -323,9 +334,7 @@ int CheckPack(const std::string& path, std::FILE* out, std::FILE* err) {
     }
     const std::string text = module->LoadString(id, kWholeText);
     const size_t length = DisplayWidth(text);
-    if (text.empty()) {
-      findings.Add({id}, "empty", readers);
-    } else if (IsBlank(text)) {
+    if (IsBlank(text)) {
       findings.Add({id}, "blank (white space only)", readers);
     }
     if (length > lexo::kMaxStringChars) {
@@ -355,7 +364,7 @@ int ListStrings(const std::string& path, std::FILE* out, std::FILE* err) {
   const std::unique_ptr<ResourceModule> module = OpenOrSay(path, err);
   if (module == nullptr) return 1;
   Table table({{"id", true}, {"text", false}});
-  for (uint32_t id : module->StringIds()) table.Add({std::to_string(id), module->LoadString(id, kWholeText)});
+  for (uint32_t id : StringIds(*module)) table.Add({std::to_string(id), module->LoadString(id, kWholeText)});
   if (table.IsEmpty()) {
     std::fprintf(err, "lexo: %s holds no strings.\n", Printable(path).c_str());
     return 1;

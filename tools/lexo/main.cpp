@@ -2,7 +2,9 @@
 // GetLexoAPI of the library with the language pack next to this program, and
 // checks language packs before they are installed.
 
+#if defined(__linux__)
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <cstring>
@@ -108,13 +110,18 @@ int UsageError(const std::string& message) {
   return 2;
 }
 
-// The pack the library reads: ResourceDLL.dll next to this program.
+// The pack the library reads: ResourceDLL.dll next to this program (the
+// link resolved, as the library resolves it).
 std::string DefaultPackPath() {
+#if defined(__linux__)
   std::vector<char> buffer(4096);
   const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-  if (length <= 0) return "ResourceDLL.dll";
-  std::string path(buffer.data(), static_cast<size_t>(length));
-  return path.substr(0, path.rfind('/') + 1) + "ResourceDLL.dll";
+  if (length > 0) {
+    const std::string path(buffer.data(), static_cast<size_t>(length));
+    return path.substr(0, path.rfind('/') + 1) + "ResourceDLL.dll";
+  }
+#endif
+  return "ResourceDLL.dll next to this program";
 }
 
 _Lexo::XLexoAPI& Api() { return *GetLexoAPI(); }
