@@ -1,5 +1,6 @@
 #include "north/GeoMagManager.h"
 
+#include <iterator>
 #include <new>
 
 
@@ -16,8 +17,8 @@ constexpr NorthRow kNorth[] = {
 
 }  // namespace
 
-const NorthRow* NorthRowsBegin() { return kNorth; }
-const NorthRow* NorthRowsEnd() { return kNorth + sizeof(kNorth) / sizeof(kNorth[0]); }
+const NorthRow* NorthRowsBegin() { return std::begin(kNorth); }
+const NorthRow* NorthRowsEnd() { return std::end(kNorth); }
 
 CGeoMagManager::CGeoMagManager() {
   m_pResources = new (std::nothrow) lexo::CResourceStrings();

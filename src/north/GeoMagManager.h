@@ -11,14 +11,14 @@
 
 namespace _GeoMag {
 
-// The fixed table: number, internal name, string ids of the long and short
-// name; ascending by number.
+// A north reference and the string identifiers of its names.
 struct NorthRow {
   int reference;
   const char* internalName;
   unsigned longNameId;
   unsigned shortNameId;
 };
+
 const NorthRow* NorthRowsBegin();
 const NorthRow* NorthRowsEnd();
 
