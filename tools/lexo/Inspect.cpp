@@ -303,7 +303,7 @@ constexpr size_t kWholeText = std::numeric_limits<size_t>::max();
 
 // The identifiers of every string of the module that reads non-empty, in
 // ascending order. The format stores an absent string and an empty one
-// alike, and a reader answers at once for a block the module lacks.
+// alike; the reader answers at once for a block the module lacks.
 std::vector<uint32_t> StringIds(const ResourceModule& module) {
   std::vector<uint32_t> ids;
   for (uint32_t id = 0; id <= 0xFFFF; ++id) {
@@ -317,22 +317,16 @@ std::vector<uint32_t> StringIds(const ResourceModule& module) {
 int CheckPack(const std::string& path, std::FILE* out, std::FILE* err) {
   const std::unique_ptr<ResourceModule> module = OpenOrSay(path, err);
   if (module == nullptr) return 1;
-  const std::vector<uint32_t> present = StringIds(*module);
-  if (present.empty()) {
-    std::fprintf(err, "lexo: %s is a module without a string table: every identifier is missing.\n",
-                 Printable(path).c_str());
-    return 1;
-  }
-  const std::set<uint32_t> held(present.begin(), present.end());
   const Identifiers ids = LibraryIdentifiers();
-
   Findings findings;
+  size_t present = 0;
   for (const auto& [id, readers] : ids.readers) {
-    if (held.count(id) == 0) {
+    const std::string text = module->LoadString(id, kWholeText);
+    if (text.empty()) {
       findings.Add({id}, "missing or empty", readers);
       continue;
     }
-    const std::string text = module->LoadString(id, kWholeText);
+    ++present;
     const size_t length = DisplayWidth(text);
     if (IsBlank(text)) {
       findings.Add({id}, "blank (white space only)", readers);
@@ -343,6 +337,11 @@ int CheckPack(const std::string& path, std::FILE* out, std::FILE* err) {
                        std::to_string(lexo::kMaxStringChars),
                    readers);
     }
+  }
+  if (present == 0) {
+    std::fprintf(err, "lexo: %s holds none of the %zu texts the library reads.\n", Printable(path).c_str(),
+                 ids.readers.size());
+    return 1;
   }
   // Names as the library reads them, cut to its length limit.
   const lexo::CResourceStrings source(path);
