@@ -1,7 +1,6 @@
 #include "Inspect.h"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -299,7 +298,8 @@ std::unique_ptr<ResourceModule> OpenOrSay(const std::string& path, std::FILE* er
   return module;
 }
 
-constexpr size_t kWholeText = std::numeric_limits<size_t>::max();
+// A string holds at most 0xFFFF UTF-16 units, so at most that many characters.
+constexpr size_t kWholeText = 0xFFFF;
 
 // The identifiers of every string of the module that reads non-empty, in
 // ascending order. The format stores an absent string and an empty one
