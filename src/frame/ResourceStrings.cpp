@@ -43,6 +43,10 @@ std::string CResourceStrings::GetString(unsigned id) const {
 
 std::string ComposeString(const unsigned* ids, size_t count) {
   CResourceStrings source;
+  return ComposeString(source, ids, count);
+}
+
+std::string ComposeString(const CResourceStrings& source, const unsigned* ids, size_t count) {
   std::string text;
   for (size_t i = 0; i < count; ++i) {
     std::string piece = source.GetString(ids[i]);

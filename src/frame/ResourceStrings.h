@@ -50,6 +50,8 @@ class CResourceStrings {
 // else is appended after one space.
 std::string ComposeString(std::initializer_list<unsigned> ids);
 std::string ComposeString(const unsigned* ids, size_t count);
+// The same, reading the pieces from source.
+std::string ComposeString(const CResourceStrings& source, const unsigned* ids, size_t count);
 
 }  // namespace lexo
 

@@ -103,15 +103,7 @@ void CEnumInfosManager::LoadEnumInfos() {
     for (int value = row->first; value <= row->last; ++value) {
       unsigned shortIds[3];
       unsigned longIds[3];
-      for (size_t i = 0; i < row->pieceCount; ++i) {
-        shortIds[i] = row->shortIds[i];
-        longIds[i] = row->longIds[i];
-      }
-      if (row->stepLast) {
-        const auto offset = static_cast<unsigned>(value - row->first);
-        shortIds[row->pieceCount - 1] += offset;
-        longIds[row->pieceCount - 1] += offset;
-      }
+      LabelPieceIds(*row, value, shortIds, longIds);
       AddComposedInfo(list, value, shortIds, longIds, row->pieceCount);
     }
     const LabelRow* next = row + 1;

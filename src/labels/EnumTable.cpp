@@ -71,4 +71,16 @@ constexpr LabelRow kRows[] = {
 const LabelRow* LabelRowsBegin() { return kRows; }
 const LabelRow* LabelRowsEnd() { return kRows + sizeof(kRows) / sizeof(kRows[0]); }
 
+void LabelPieceIds(const LabelRow& row, int value, unsigned* shortIds, unsigned* longIds) {
+  for (size_t i = 0; i < row.pieceCount; ++i) {
+    shortIds[i] = row.shortIds[i];
+    longIds[i] = row.longIds[i];
+  }
+  if (row.stepLast) {
+    const auto offset = static_cast<unsigned>(value - row.first);
+    shortIds[row.pieceCount - 1] += offset;
+    longIds[row.pieceCount - 1] += offset;
+  }
+}
+
 }  // namespace _Donnees

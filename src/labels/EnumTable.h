@@ -26,6 +26,10 @@ struct LabelRow {
 const LabelRow* LabelRowsBegin();
 const LabelRow* LabelRowsEnd();
 
+// The piece identifiers of code value of row (first <= value <= last), into
+// shortIds and longIds, row.pieceCount of each.
+void LabelPieceIds(const LabelRow& row, int value, unsigned* shortIds, unsigned* longIds);
+
 // Pieces of the two-state labels: value 0 and value 1.
 inline constexpr unsigned kTwoStateShort0 = 4092;
 inline constexpr unsigned kTwoStateLong0 = 4095;

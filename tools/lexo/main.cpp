@@ -1,73 +1,210 @@
-// lexo: prints the whole dictionary as a host sees it, through GetLexoAPI of
-// the library next to this program and the language pack next to it.
+// lexo: shows what the Lexo dictionary holds, as a host gets it through
+// GetLexoAPI of the library with the language pack next to this program, and
+// checks language packs before they are installed.
+
+#if defined(__linux__)
+#include <unistd.h>
+#endif
 
 #include <cstdio>
-#include <list>
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "Dictionary.h"
+#include "Inspect.h"
 #include "lexo/Lexo.h"
 
 namespace {
 
-void PrintDataKinds(_Donnees::XLexoDataAPI& data) {
-  std::printf("Data kinds\n%-6s %-26s %-5s %-16s %s\n", "kind", "internal name", "group", "short name", "long name");
-  for (int kind = data.GetFirstType(); kind != data.GetEndType(); data.GetNextType(kind)) {
-    std::printf("%-6d %-26s %-5d %-16s %s\n", kind, data.GetInternalName(kind).GetString(), data.GetGroup(kind),
-                data.GetShortName(kind).GetString(), data.GetLongName(kind, false).GetString());
+struct Subcommand {
+  const char* name;
+  const char* arguments;
+  const char* summary;
+  const char* details;
+};
+
+const Subcommand kSubcommands[] = {
+    {"data", "[KIND|NAME ...]", "data kinds: number, internal name, group, short and long name",
+     "Without arguments, every data kind: the catalogue in walk order, then the data kinds\n"
+     "registered at run time (negative numbers). A KIND is a number; a NAME is looked up as\n"
+     "the library does for any name: the internal name exactly, else the long name, else the\n"
+     "short name, ignoring case.\n"},
+    {"units", "[UNIT|NAME ...]", "units: number, internal name, short and long name, groups",
+     "Without arguments, every unit. A UNIT is a number; a NAME is any of a unit's names\n"
+     "(exactly, else ignoring case). The groups column marks with * a group that carries the\n"
+     "unit without displaying it.\n"},
+    {"groups", "[GROUP ...]", "unit groups and their members",
+     "Without arguments, every unit group. A GROUP is a number or a group name (ignoring case).\n"
+     "Members are listed in the group's order with their short names; * marks a member the\n"
+     "group carries without displaying it.\n"},
+    {"north", "", "north references", "The north references: number, internal name, short and long name.\n"},
+    {"labels", "KIND|NAME", "labels of the coded values of a data kind",
+     "The value, short label and long label of every coded value of one data kind, in the\n"
+     "library's order. Exits with 1 when the data kind has no labels.\n"},
+    {"find", "TEXT", "every name that contains TEXT, ignoring case",
+     "Every entry of every dictionary (data kinds, units, unit groups, north references,\n"
+     "labels) whose internal, short or long name, or label, contains TEXT ignoring case,\n"
+     "with where it was found. Exits with 1 when nothing matches.\n"},
+    {"dump", "[--json]", "the whole dictionary",
+     "Every table: data kinds, units, unit groups, north references and labels.\n"
+     "With --json, one JSON document (UTF-8) of this shape, stable across versions of\n"
+     "format 1 (fields are only ever added):\n"
+     "  {\"format\": 1,\n"
+     "   \"dataKinds\": [{\"kind\": int, \"internalName\": str, \"group\": int,\n"
+     "                  \"shortName\": str, \"longName\": str, \"secondaryNumber\": int|null,\n"
+     "                  \"labels\": [{\"value\": int, \"shortName\": str, \"longName\": str}]}],\n"
+     "   \"units\": [{\"unit\": int, \"internalName\": str, \"shortName\": str, \"longName\": str,\n"
+     "              \"groups\": [int]}],\n"
+     "   \"unitGroups\": [{\"group\": int, \"name\": str,\n"
+     "                   \"members\": [{\"unit\": int, \"displayed\": bool}]}],\n"
+     "   \"northReferences\": [{\"reference\": int, \"internalName\": str, \"shortName\": str,\n"
+     "                        \"longName\": str}]}\n"
+     "Arrays are in the library's order; labels and members keep the order the library\n"
+     "gives them.\n"},
+    {"check", "PACK.dll", "validate a language pack without installing it",
+     "Reads PACK.dll directly and reports, for every identifier the library reads, a text\n"
+     "that is missing, empty or blank, or longer than the library keeps; names of one\n"
+     "dictionary that collide (ambiguous reverse lookups); labels of different codes that\n"
+     "are equal; and label pieces whose placeholder (%1, %2) no later piece fills. Each\n"
+     "finding names its identifier and the entries that read it. Exits with 0 when the pack\n"
+     "is clean, 1 with findings or when PACK.dll is not a readable resource module.\n"},
+    {"strings", "PACK.dll", "the string table of a pack",
+     "Every string of PACK.dll: identifier and text, control characters escaped.\n"},
+};
+
+const Subcommand* FindSubcommand(const std::string& name) {
+  for (const Subcommand& subcommand : kSubcommands) {
+    if (name == subcommand.name) return &subcommand;
   }
+  return nullptr;
 }
 
-void PrintUnits(_Unit::XLexoUnitAPI& units) {
-  std::printf("\nUnits\n%-5s %-34s %-8s %s\n", "unit", "internal name", "short", "long name");
-  for (int unit = 1; unit <= 55; ++unit) {
-    const CString internalName = units.GetUnitInternalName(unit);
-    if (internalName.IsEmpty()) continue;
-    std::printf("%-5d %-34s %-8s %s\n", unit, internalName.GetString(), units.GetUnitShortName(unit).GetString(),
-                units.GetUnitLongName(unit).GetString());
+void PrintSubcommandList(std::FILE* out) {
+  std::fprintf(out, "Subcommands:\n");
+  for (const Subcommand& s : kSubcommands) {
+    const std::string usage = std::string(s.name) + (*s.arguments != '\0' ? " " : "") + s.arguments;
+    std::fprintf(out, "  %-26s %s\n", usage.c_str(), s.summary);
   }
-  std::printf("\nUnit groups (members; * not displayed)\n");
-  for (int group = NoUnitGroup; group <= NoUnitGroup + 17; ++group) {
-    CUIntArray members;
-    units.GetUnitsOfGroup(group, members);
-    std::string list;
-    for (int i = 0; i < members.GetSize(); ++i) {
-      const int unit = static_cast<int>(members[i]);
-      if (!list.empty()) list += ", ";
-      list += std::to_string(unit);
-      if (!units.IsUnitDisplayedInGroup(unit, group)) list += "*";
+  std::fprintf(out,
+               "\nRun 'lexo SUBCOMMAND --help' for details, 'lexo --version' for the version.\n"
+               "Exit codes: 0 success, 1 nothing found or findings, 2 usage error.\n");
+}
+
+void PrintHelp(std::FILE* out) {
+  std::fprintf(out,
+               "Usage: lexo [SUBCOMMAND [ARGUMENTS]]\n"
+               "Shows the Lexo naming dictionary as a host gets it, through the library and the\n"
+               "language pack (ResourceDLL.dll) next to this program; checks language packs.\n"
+               "Without a subcommand: a short overview.\n\n");
+  PrintSubcommandList(out);
+}
+
+void PrintSubcommandHelp(const Subcommand& s, std::FILE* out) {
+  std::fprintf(out, "Usage: lexo %s%s%s\n%s\n%s", s.name, *s.arguments != '\0' ? " " : "", s.arguments,
+               s.summary, s.details);
+}
+
+int UsageError(const std::string& message) {
+  std::fprintf(stderr, "lexo: %s\nRun 'lexo --help' for the subcommands.\n", message.c_str());
+  return 2;
+}
+
+// The pack the library reads: ResourceDLL.dll next to this program (the
+// link resolved, as the library resolves it).
+std::string DefaultPackPath() {
+#if defined(__linux__)
+  std::vector<char> buffer(4096);
+  const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+  if (length > 0) {
+    const std::string path(buffer.data(), static_cast<size_t>(length));
+    return path.substr(0, path.rfind('/') + 1) + "ResourceDLL.dll";
+  }
+#endif
+  return "ResourceDLL.dll next to this program";
+}
+
+_Lexo::XLexoAPI& Api() { return *GetLexoAPI(); }
+
+int Run(const std::vector<std::string>& argv) {
+  if (argv.empty()) {
+    const int status = lexotool::PrintOverview(Api(), DefaultPackPath(), stdout);
+    std::printf("\n");
+    PrintSubcommandList(stdout);
+    return status;
+  }
+  const std::string& first = argv[0];
+  if (first == "--help" || first == "-h" || first == "help") {
+    if (first == "help" && argv.size() > 1) {
+      const Subcommand* subcommand = FindSubcommand(argv[1]);
+      if (subcommand == nullptr) return UsageError("unknown subcommand '" + argv[1] + "'.");
+      PrintSubcommandHelp(*subcommand, stdout);
+      return 0;
     }
-    std::printf("%-6d %-22s %s\n", group, units.GetGroupName(group).GetString(), list.c_str());
+    PrintHelp(stdout);
+    return 0;
   }
-}
-
-void PrintNorth(_GeoMag::XLexoGeoMagAPI& north) {
-  std::printf("\nNorth references\n");
-  for (int reference = 1; reference <= 2; ++reference) {
-    std::printf("%-2d %-12s %-6s %s\n", reference, north.GetGeoMagInternalName(reference).GetString(),
-                north.GetGeoMagShortName(reference).GetString(), north.GetGeoMagLongName(reference).GetString());
+  if (first == "--version") {
+    std::printf("lexo %s\n", LEXO_VERSION);
+    return 0;
   }
-}
+  const Subcommand* subcommand = FindSubcommand(first);
+  if (subcommand == nullptr) {
+    if (first.rfind("-", 0) == 0) return UsageError("unknown option '" + first + "'.");
+    return UsageError("unknown subcommand '" + first + "'.");
+  }
 
-void PrintLabels(_Donnees::XLexoDataAPI& data) {
-  std::printf("\nLabels of coded values\n");
-  for (int kind = data.GetFirstType(); kind != data.GetEndType(); data.GetNextType(kind)) {
-    CArray<int, int> values;
-    if (!data.GetEnumValues(kind, values)) continue;
-    std::printf("%d %s\n", kind, data.GetInternalName(kind).GetString());
-    for (int i = 0; i < values.GetSize(); ++i) {
-      std::printf("  %-5d %-28s %s\n", values[i], data.GetEnumShortName(kind, values[i]).GetString(),
-                  data.GetEnumLongName(kind, values[i]).GetString());
+  // Arguments; "--help" anywhere asks for the subcommand's help. Other words
+  // starting with "--" are options (a negative number is an argument).
+  std::vector<std::string> args;
+  bool json = false;
+  for (size_t i = 1; i < argv.size(); ++i) {
+    const std::string& arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      PrintSubcommandHelp(*subcommand, stdout);
+      return 0;
+    }
+    if (arg == "--json" && first == "dump") {
+      json = true;
+    } else if (arg.rfind("--", 0) == 0) {
+      return UsageError("unknown option '" + arg + "' for '" + first + "'.");
+    } else {
+      args.push_back(arg);
     }
   }
+  const std::string name = subcommand->name;
+  // Whether there are count arguments; says what is expected otherwise.
+  const auto exactly = [&](size_t count, const char* what) {
+    if (args.size() == count) return true;
+    UsageError("'" + name + "' takes " + what + ".");
+    return false;
+  };
+  if (name == "data") return lexotool::DataCommand(Api(), args, stdout, stderr);
+  if (name == "units") return lexotool::UnitsCommand(Api(), args, stdout, stderr);
+  if (name == "groups") return lexotool::GroupsCommand(Api(), args, stdout, stderr);
+  if (name == "north") return exactly(0, "no arguments") ? lexotool::NorthCommand(Api(), stdout) : 2;
+  if (name == "labels") {
+    return exactly(1, "one data kind (number or name)") ? lexotool::LabelsCommand(Api(), args[0], stdout, stderr) : 2;
+  }
+  if (name == "find") {
+    if (!exactly(1, "one TEXT (quote it if it holds spaces)")) return 2;
+    if (args[0].empty()) return UsageError("'find' needs a non-empty TEXT.");
+    return lexotool::FindCommand(Api(), args[0], stdout, stderr);
+  }
+  if (name == "dump") return exactly(0, "no arguments other than --json") ? lexotool::DumpCommand(Api(), json, stdout) : 2;
+  if (name == "check") return exactly(1, "one PACK.dll") ? lexotool::CheckPack(args[0], stdout, stderr) : 2;
+  if (name == "strings") return exactly(1, "one PACK.dll") ? lexotool::ListStrings(args[0], stdout, stderr) : 2;
+  return UsageError("unknown subcommand '" + first + "'.");
 }
 
 }  // namespace
 
-int main() {
-  _Lexo::XLexoAPI* api = GetLexoAPI();
-  PrintDataKinds(*api->GetDataAPI());
-  PrintUnits(*api->GetUnitAPI());
-  PrintNorth(*api->GetGeoMagAPI());
-  PrintLabels(*api->GetDataAPI());
-  return std::fflush(stdout) == 0 ? 0 : 1;
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  int status = Run(args);
+  // Output that could not be written is a failure, not a success.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    if (status == 0) status = 1;
+  }
+  return status;
 }

@@ -1,0 +1,494 @@
+#include "Dictionary.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <set>
+
+#include "Inspect.h"
+#include "Output.h"
+
+namespace lexotool {
+namespace {
+
+using _Donnees::XLexoDataAPI;
+using _GeoMag::XLexoGeoMagAPI;
+using _Unit::XLexoUnitAPI;
+
+std::string Str(const CString& s) { return s.GetStdString(); }
+
+// A whole decimal integer, or false.
+bool ParseInt(const std::string& text, int* value) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  const long parsed = std::strtol(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || parsed < INT_MIN || parsed > INT_MAX) return false;
+  *value = static_cast<int>(parsed);
+  return true;
+}
+
+std::string Join(const std::vector<std::string>& parts) {
+  std::string out;
+  for (const std::string& part : parts) out += (out.empty() ? "" : ", ") + part;
+  return out;
+}
+
+// --- What the dictionary holds, discovered through the interfaces ---
+
+// The catalogue (its walk), then the data kinds registered by the host or
+// at start-up, which take -1, -2, ... in turn.
+std::vector<int> DataKinds(XLexoDataAPI& data) {
+  std::vector<int> kinds;
+  for (int kind = data.GetFirstType(); kind != data.GetEndType(); data.GetNextType(kind)) kinds.push_back(kind);
+  for (int kind = -1; kind > INT_MIN && !data.GetInternalName(kind).IsEmpty(); --kind) kinds.push_back(kind);
+  return kinds;
+}
+
+// Unit groups run on from the no-unit group while they have members.
+std::vector<int> UnitGroups(XLexoUnitAPI& units) {
+  std::vector<int> groups;
+  for (int group = NoUnitGroup; group < INT_MAX; ++group) {
+    CUIntArray members;
+    units.GetUnitsOfGroup(group, members);
+    if (members.IsEmpty() && units.GetGroupName(group).IsEmpty()) break;
+    groups.push_back(group);
+  }
+  return groups;
+}
+
+std::vector<unsigned> MembersOf(XLexoUnitAPI& units, int group) {
+  CUIntArray members;
+  units.GetUnitsOfGroup(group, members);
+  std::vector<unsigned> out;
+  for (int i = 0; i < members.GetSize(); ++i) out.push_back(members[i]);
+  return out;
+}
+
+// Every unit belongs to a group: the members that have an entry.
+std::vector<int> Units(XLexoUnitAPI& units) {
+  std::set<int> found;
+  for (int group : UnitGroups(units)) {
+    for (unsigned member : MembersOf(units, group)) {
+      const int unit = static_cast<int>(member);
+      if (!units.GetUnitInternalName(unit).IsEmpty()) found.insert(unit);
+    }
+  }
+  return std::vector<int>(found.begin(), found.end());
+}
+
+std::vector<int> NorthReferences(XLexoGeoMagAPI& north) {
+  std::vector<int> references;
+  for (int reference = 1; reference < INT_MAX && !north.GetGeoMagInternalName(reference).IsEmpty(); ++reference) {
+    references.push_back(reference);
+  }
+  return references;
+}
+
+std::vector<int> EnumValues(XLexoDataAPI& data, int kind) {
+  CArray<int, int> values;
+  data.GetEnumValues(kind, values);
+  std::vector<int> out;
+  for (int i = 0; i < values.GetSize(); ++i) out.push_back(values[i]);
+  return out;
+}
+
+std::string KindEntry(XLexoDataAPI& data, int kind) {
+  return std::to_string(kind) + " " + Str(data.GetInternalName(kind));
+}
+
+// "10002, 10003*": the groups of a unit, * where it is not displayed.
+std::string GroupsOfUnit(XLexoUnitAPI& units, int unit) {
+  std::vector<std::string> parts;
+  for (int group : units.GetGroupsOfUnit(unit)) {
+    parts.push_back(std::to_string(group) + (units.IsUnitDisplayedInGroup(unit, group) ? "" : "*"));
+  }
+  return Join(parts);
+}
+
+// "8 km, 14*": the members of a group with their short names, * where the
+// group does not display them.
+std::string MembersText(XLexoUnitAPI& units, int group) {
+  std::vector<std::string> parts;
+  for (unsigned member : MembersOf(units, group)) {
+    const int unit = static_cast<int>(member);
+    std::string part = std::to_string(unit);
+    const std::string shortName = Str(units.GetUnitShortName(unit));
+    if (!shortName.empty()) part += " " + shortName;
+    if (!units.IsUnitDisplayedInGroup(unit, group)) part += "*";
+    parts.push_back(part);
+  }
+  return Join(parts);
+}
+
+// --- Tables ---
+
+void PrintDataTable(XLexoDataAPI& data, const std::vector<int>& kinds, std::FILE* out) {
+  Table table({{"kind", true}, {"internal name", false}, {"group", true}, {"short name", false}, {"long name", false}});
+  for (int kind : kinds) {
+    table.Add({std::to_string(kind), Str(data.GetInternalName(kind)), std::to_string(data.GetGroup(kind)),
+               Str(data.GetShortName(kind)), Str(data.GetLongName(kind, false))});
+  }
+  table.Print(out);
+}
+
+void PrintUnitTable(XLexoUnitAPI& units, const std::vector<int>& list, std::FILE* out) {
+  Table table({{"unit", true}, {"internal name", false}, {"short name", false}, {"long name", false},
+               {"groups (* not displayed)", false}});
+  for (int unit : list) {
+    table.Add({std::to_string(unit), Str(units.GetUnitInternalName(unit)), Str(units.GetUnitShortName(unit)),
+               Str(units.GetUnitLongName(unit)), GroupsOfUnit(units, unit)});
+  }
+  table.Print(out);
+}
+
+void PrintGroupTable(XLexoUnitAPI& units, const std::vector<int>& groups, std::FILE* out) {
+  Table table({{"group", true}, {"name", false}, {"members (* not displayed)", false}});
+  for (int group : groups) table.Add({std::to_string(group), Str(units.GetGroupName(group)), MembersText(units, group)});
+  table.Print(out);
+}
+
+void PrintNorthTable(XLexoGeoMagAPI& north, std::FILE* out) {
+  Table table({{"reference", true}, {"internal name", false}, {"short name", false}, {"long name", false}});
+  for (int reference : NorthReferences(north)) {
+    table.Add({std::to_string(reference), Str(north.GetGeoMagInternalName(reference)),
+               Str(north.GetGeoMagShortName(reference)), Str(north.GetGeoMagLongName(reference))});
+  }
+  table.Print(out);
+}
+
+void PrintAllLabels(XLexoDataAPI& data, std::FILE* out) {
+  Table table({{"kind", true}, {"internal name", false}, {"value", true}, {"short label", false}, {"long label", false}});
+  for (int kind : DataKinds(data)) {
+    for (int value : EnumValues(data, kind)) {
+      table.Add({std::to_string(kind), Str(data.GetInternalName(kind)), std::to_string(value),
+                 Str(data.GetEnumShortName(kind, value)), Str(data.GetEnumLongName(kind, value))});
+    }
+  }
+  table.Print(out);
+}
+
+// A data kind given by number (one the dictionary knows) or by any name.
+bool ResolveKind(XLexoDataAPI& data, const std::string& arg, int* kind) {
+  int number = 0;
+  if (ParseInt(arg, &number) && number != DataTypeEnd && !data.GetInternalName(number).IsEmpty()) {
+    *kind = number;
+    return true;
+  }
+  const int found = data.GetTypeFromAnyName(CString(arg));
+  if (found == DataTypeEnd) return false;
+  *kind = found;
+  return true;
+}
+
+// A unit by number, by any name exactly, else by one name ignoring case.
+bool ResolveUnit(XLexoUnitAPI& units, const std::string& arg, int* unit) {
+  int number = 0;
+  if (ParseInt(arg, &number) && !units.GetUnitInternalName(number).IsEmpty()) {
+    *unit = number;
+    return true;
+  }
+  const CString name(arg);
+  for (int found : {units.GetUnitFromAnyName(name), units.GetUnitFromInternalName(name),
+                    units.GetUnitFromLongName(name), units.GetUnitFromShortName(name)}) {
+    if (found != -1 && !units.GetUnitInternalName(found).IsEmpty()) {
+      *unit = found;
+      return true;
+    }
+  }
+  return false;
+}
+
+void JsonArrayItem(std::FILE* out, bool* first, const std::string& item) {
+  std::fprintf(out, "%s\n    %s", *first ? "" : ",", item.c_str());
+  *first = false;
+}
+
+std::string JsonField(const char* key, const std::string& value) { return JsonString(key) + ": " + value; }
+
+void DumpJson(_Lexo::XLexoAPI& api, std::FILE* out) {
+  XLexoDataAPI& data = *api.GetDataAPI();
+  XLexoUnitAPI& units = *api.GetUnitAPI();
+  XLexoGeoMagAPI& north = *api.GetGeoMagAPI();
+  std::fprintf(out, "{\n  \"format\": 1,\n  \"dataKinds\": [");
+  bool first = true;
+  for (int kind : DataKinds(data)) {
+    std::vector<std::string> labels;
+    for (int value : EnumValues(data, kind)) {
+      labels.push_back("{" + JsonField("value", std::to_string(value)) + ", " +
+                       JsonField("shortName", JsonString(Str(data.GetEnumShortName(kind, value)))) + ", " +
+                       JsonField("longName", JsonString(Str(data.GetEnumLongName(kind, value)))) + "}");
+    }
+    const std::string secondary =
+        data.HasSecondaryNumber(kind) ? std::to_string(data.GetSecondaryNumberFromType(kind)) : "null";
+    JsonArrayItem(out, &first,
+                  "{" + JsonField("kind", std::to_string(kind)) + ", " +
+                      JsonField("internalName", JsonString(Str(data.GetInternalName(kind)))) + ", " +
+                      JsonField("group", std::to_string(data.GetGroup(kind))) + ", " +
+                      JsonField("shortName", JsonString(Str(data.GetShortName(kind)))) + ", " +
+                      JsonField("longName", JsonString(Str(data.GetLongName(kind, false)))) + ", " +
+                      JsonField("secondaryNumber", secondary) + ", " + JsonField("labels", "[" + Join(labels) + "]") +
+                      "}");
+  }
+  std::fprintf(out, "\n  ],\n  \"units\": [");
+  first = true;
+  for (int unit : Units(units)) {
+    std::vector<std::string> groups;
+    for (int group : units.GetGroupsOfUnit(unit)) groups.push_back(std::to_string(group));
+    JsonArrayItem(out, &first,
+                  "{" + JsonField("unit", std::to_string(unit)) + ", " +
+                      JsonField("internalName", JsonString(Str(units.GetUnitInternalName(unit)))) + ", " +
+                      JsonField("shortName", JsonString(Str(units.GetUnitShortName(unit)))) + ", " +
+                      JsonField("longName", JsonString(Str(units.GetUnitLongName(unit)))) + ", " +
+                      JsonField("groups", "[" + Join(groups) + "]") + "}");
+  }
+  std::fprintf(out, "\n  ],\n  \"unitGroups\": [");
+  first = true;
+  for (int group : UnitGroups(units)) {
+    std::vector<std::string> members;
+    for (unsigned member : MembersOf(units, group)) {
+      const int unit = static_cast<int>(member);
+      members.push_back("{" + JsonField("unit", std::to_string(unit)) + ", " +
+                        JsonField("displayed", units.IsUnitDisplayedInGroup(unit, group) ? "true" : "false") + "}");
+    }
+    JsonArrayItem(out, &first,
+                  "{" + JsonField("group", std::to_string(group)) + ", " +
+                      JsonField("name", JsonString(Str(units.GetGroupName(group)))) + ", " +
+                      JsonField("members", "[" + Join(members) + "]") + "}");
+  }
+  std::fprintf(out, "\n  ],\n  \"northReferences\": [");
+  first = true;
+  for (int reference : NorthReferences(north)) {
+    JsonArrayItem(out, &first,
+                  "{" + JsonField("reference", std::to_string(reference)) + ", " +
+                      JsonField("internalName", JsonString(Str(north.GetGeoMagInternalName(reference)))) + ", " +
+                      JsonField("shortName", JsonString(Str(north.GetGeoMagShortName(reference)))) + ", " +
+                      JsonField("longName", JsonString(Str(north.GetGeoMagLongName(reference)))) + "}");
+  }
+  std::fprintf(out, "\n  ]\n}\n");
+}
+
+void NotFound(std::FILE* err, const char* what, const std::string& arg) {
+  std::fprintf(err, "lexo: no %s has the number or name \"%s\".\n", what, Printable(arg).c_str());
+}
+
+}  // namespace
+
+int PrintOverview(_Lexo::XLexoAPI& api, const std::string& packPath, std::FILE* out) {
+  XLexoDataAPI& data = *api.GetDataAPI();
+  XLexoUnitAPI& units = *api.GetUnitAPI();
+  XLexoGeoMagAPI& north = *api.GetGeoMagAPI();
+
+  const std::vector<int> kinds = DataKinds(data);
+  const std::vector<int> unitList = Units(units);
+  const std::vector<int> groups = UnitGroups(units);
+  const std::vector<int> references = NorthReferences(north);
+  std::vector<int> labelled;
+  for (int kind : kinds) {
+    if (!EnumValues(data, kind).empty()) labelled.push_back(kind);
+  }
+
+  // One example of each dictionary: its first entry that has a name.
+  std::string kindExample, unitExample, groupExample, northExample, labelExample;
+  for (int kind : kinds) {
+    if (data.GetShortName(kind).IsEmpty()) continue;
+    kindExample = KindEntry(data, kind) + ": " + Str(data.GetShortName(kind)) + ", " + Str(data.GetLongName(kind, false));
+    break;
+  }
+  for (int unit : unitList) {
+    if (units.GetUnitShortName(unit).IsEmpty()) continue;
+    unitExample = std::to_string(unit) + " " + Str(units.GetUnitInternalName(unit)) + ": " +
+                  Str(units.GetUnitShortName(unit)) + ", " + Str(units.GetUnitLongName(unit));
+    break;
+  }
+  for (int group : groups) {
+    if (units.GetGroupName(group).IsEmpty()) continue;
+    groupExample = std::to_string(group) + ": " + Str(units.GetGroupName(group));
+    break;
+  }
+  for (int reference : references) {
+    northExample = std::to_string(reference) + " " + Str(north.GetGeoMagInternalName(reference)) + ": " +
+                   Str(north.GetGeoMagShortName(reference)) + ", " + Str(north.GetGeoMagLongName(reference));
+    break;
+  }
+  for (int kind : labelled) {
+    const int value = EnumValues(data, kind).front();
+    if (data.GetEnumShortName(kind, value) == data.GetEnumLongName(kind, value) && kind != labelled.back()) continue;
+    labelExample = KindEntry(data, kind) + ", value " + std::to_string(value) + ": " +
+                   Str(data.GetEnumShortName(kind, value)) + ", " + Str(data.GetEnumLongName(kind, value));
+    break;
+  }
+
+  std::fprintf(out, "lexo %s: the Lexo naming dictionary, as a host gets it.\n", LEXO_VERSION);
+  std::fprintf(out, "Language pack: %s\n\n", Printable(packPath).c_str());
+  Table table({{"count", true}, {"dictionary", false}, {"for example", false}});
+  const auto registered = static_cast<size_t>(std::count_if(kinds.begin(), kinds.end(), [](int k) { return k < 0; }));
+  table.Add({std::to_string(kinds.size() - registered), "data kinds", kindExample});
+  table.Add({std::to_string(registered), "data kinds registered at run time",
+             registered > 0 ? KindEntry(data, -1) : std::string()});
+  table.Add({std::to_string(unitList.size()), "units", unitExample});
+  table.Add({std::to_string(groups.size()), "unit groups", groupExample});
+  table.Add({std::to_string(references.size()), "north references", northExample});
+  table.Add({std::to_string(labelled.size()), "data kinds with labels", labelExample});
+  table.Print(out);
+  return 0;
+}
+
+int DataCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
+  XLexoDataAPI& data = *api.GetDataAPI();
+  if (args.empty()) {
+    PrintDataTable(data, DataKinds(data), out);
+    return 0;
+  }
+  std::vector<int> kinds;
+  int status = 0;
+  for (const std::string& arg : args) {
+    int kind = 0;
+    if (ResolveKind(data, arg, &kind)) {
+      kinds.push_back(kind);
+    } else {
+      NotFound(err, "data kind", arg);
+      status = 1;
+    }
+  }
+  if (!kinds.empty()) PrintDataTable(data, kinds, out);
+  return status;
+}
+
+int UnitsCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
+  XLexoUnitAPI& units = *api.GetUnitAPI();
+  if (args.empty()) {
+    PrintUnitTable(units, Units(units), out);
+    return 0;
+  }
+  std::vector<int> list;
+  int status = 0;
+  for (const std::string& arg : args) {
+    int unit = 0;
+    if (ResolveUnit(units, arg, &unit)) {
+      list.push_back(unit);
+    } else {
+      NotFound(err, "unit", arg);
+      status = 1;
+    }
+  }
+  if (!list.empty()) PrintUnitTable(units, list, out);
+  return status;
+}
+
+int GroupsCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
+  XLexoUnitAPI& units = *api.GetUnitAPI();
+  const std::vector<int> all = UnitGroups(units);
+  if (args.empty()) {
+    PrintGroupTable(units, all, out);
+    return 0;
+  }
+  std::vector<int> groups;
+  int status = 0;
+  for (const std::string& arg : args) {
+    int number = 0;
+    const bool isNumber = ParseInt(arg, &number);
+    const auto found = std::find_if(all.begin(), all.end(), [&](int group) {
+      return isNumber ? group == number : !arg.empty() && EqualsNoCase(Str(units.GetGroupName(group)), arg);
+    });
+    if (found != all.end()) {
+      groups.push_back(*found);
+    } else {
+      NotFound(err, "unit group", arg);
+      status = 1;
+    }
+  }
+  if (!groups.empty()) PrintGroupTable(units, groups, out);
+  return status;
+}
+
+int NorthCommand(_Lexo::XLexoAPI& api, std::FILE* out) {
+  PrintNorthTable(*api.GetGeoMagAPI(), out);
+  return 0;
+}
+
+int LabelsCommand(_Lexo::XLexoAPI& api, const std::string& kindOrName, std::FILE* out, std::FILE* err) {
+  XLexoDataAPI& data = *api.GetDataAPI();
+  int kind = 0;
+  if (!ResolveKind(data, kindOrName, &kind)) {
+    NotFound(err, "data kind", kindOrName);
+    return 1;
+  }
+  const std::vector<int> values = EnumValues(data, kind);
+  if (values.empty()) {
+    std::fprintf(err, "lexo: data kind %s has no labels.\n", Printable(KindEntry(data, kind)).c_str());
+    return 1;
+  }
+  std::fprintf(out, "Labels of data kind %s (%s)\n", Printable(KindEntry(data, kind)).c_str(),
+               Printable(Str(data.GetLongName(kind, false))).c_str());
+  Table table({{"value", true}, {"short label", false}, {"long label", false}});
+  for (int value : values) {
+    table.Add({std::to_string(value), Str(data.GetEnumShortName(kind, value)), Str(data.GetEnumLongName(kind, value))});
+  }
+  table.Print(out);
+  return 0;
+}
+
+int FindCommand(_Lexo::XLexoAPI& api, const std::string& text, std::FILE* out, std::FILE* err) {
+  XLexoDataAPI& data = *api.GetDataAPI();
+  XLexoUnitAPI& units = *api.GetUnitAPI();
+  XLexoGeoMagAPI& north = *api.GetGeoMagAPI();
+  const std::string wanted = UpperCase(text);
+  Table table({{"dictionary", false}, {"entry", false}, {"found in", false}, {"text", false}});
+  const auto match = [&](const char* dictionary, const std::string& entry, const char* field, const std::string& name) {
+    if (UpperCase(name).find(wanted) != std::string::npos) table.Add({dictionary, entry, field, name});
+  };
+  for (int kind : DataKinds(data)) {
+    const std::string entry = KindEntry(data, kind);
+    match("data kind", entry, "internal name", Str(data.GetInternalName(kind)));
+    match("data kind", entry, "short name", Str(data.GetShortName(kind)));
+    match("data kind", entry, "long name", Str(data.GetLongName(kind, false)));
+  }
+  for (int unit : Units(units)) {
+    const std::string entry = std::to_string(unit) + " " + Str(units.GetUnitInternalName(unit));
+    match("unit", entry, "internal name", Str(units.GetUnitInternalName(unit)));
+    match("unit", entry, "short name", Str(units.GetUnitShortName(unit)));
+    match("unit", entry, "long name", Str(units.GetUnitLongName(unit)));
+  }
+  for (int group : UnitGroups(units)) match("unit group", std::to_string(group), "name", Str(units.GetGroupName(group)));
+  for (int reference : NorthReferences(north)) {
+    const std::string entry = std::to_string(reference) + " " + Str(north.GetGeoMagInternalName(reference));
+    match("north reference", entry, "internal name", Str(north.GetGeoMagInternalName(reference)));
+    match("north reference", entry, "short name", Str(north.GetGeoMagShortName(reference)));
+    match("north reference", entry, "long name", Str(north.GetGeoMagLongName(reference)));
+  }
+  for (int kind : DataKinds(data)) {
+    for (int value : EnumValues(data, kind)) {
+      const std::string entry = KindEntry(data, kind) + ", value " + std::to_string(value);
+      match("label", entry, "short label", Str(data.GetEnumShortName(kind, value)));
+      match("label", entry, "long label", Str(data.GetEnumLongName(kind, value)));
+    }
+  }
+  if (table.IsEmpty()) {
+    std::fprintf(err, "lexo: no name contains \"%s\".\n", Printable(text).c_str());
+    return 1;
+  }
+  table.Print(out);
+  return 0;
+}
+
+int DumpCommand(_Lexo::XLexoAPI& api, bool json, std::FILE* out) {
+  if (json) {
+    DumpJson(api, out);
+    return 0;
+  }
+  std::fprintf(out, "Data kinds\n");
+  PrintDataTable(*api.GetDataAPI(), DataKinds(*api.GetDataAPI()), out);
+  std::fprintf(out, "\nUnits\n");
+  PrintUnitTable(*api.GetUnitAPI(), Units(*api.GetUnitAPI()), out);
+  std::fprintf(out, "\nUnit groups\n");
+  PrintGroupTable(*api.GetUnitAPI(), UnitGroups(*api.GetUnitAPI()), out);
+  std::fprintf(out, "\nNorth references\n");
+  PrintNorthTable(*api.GetGeoMagAPI(), out);
+  std::fprintf(out, "\nLabels of coded values\n");
+  PrintAllLabels(*api.GetDataAPI(), out);
+  return 0;
+}
+
+}  // namespace lexotool
