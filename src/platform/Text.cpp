@@ -61,6 +61,32 @@ bool EqualsNoCase(const std::string& a, const std::string& b) {
   return i == a.size() && j == b.size();
 }
 
+std::string FoldKey(const std::string& s) {
+  if (IsAscii(s)) {
+    std::string key(s);
+    for (char& c : key) c = AsciiLower(c);
+    return key;
+  }
+  // Folded code points are written as UTF-8; a stray byte as 0xFF and the
+  // byte, which no UTF-8 sequence contains, so distinct unit sequences never
+  // give the same key.
+  std::string key;
+  key.reserve(s.size());
+  size_t pos = 0;
+  while (pos < s.size()) {
+    const int32_t unit = Fold(NextUnit(s, pos));
+    if (unit >= kStrayByteBase) {
+      key.push_back('\xFF');
+      key.push_back(static_cast<char>(unit - kStrayByteBase));
+    } else {
+      utf8proc_uint8_t buf[4];
+      const utf8proc_ssize_t n = utf8proc_encode_char(unit, buf);
+      key.append(reinterpret_cast<const char*>(buf), static_cast<size_t>(n));
+    }
+  }
+  return key;
+}
+
 std::string ToUpper(const std::string& s) {
   std::string out;
   out.reserve(s.size());

@@ -14,6 +14,11 @@ namespace text {
 // point to one code point, Unicode case mapping).
 bool EqualsNoCase(const std::string& a, const std::string& b);
 
+// A key for s under the comparison above: FoldKey(a) == FoldKey(b) exactly
+// when EqualsNoCase(a, b), so hash tables of folded keys find what a scan
+// with EqualsNoCase finds.
+std::string FoldKey(const std::string& s);
+
 // s with every letter in upper case (simple Unicode mapping: "é" -> "É").
 std::string ToUpper(const std::string& s);
 

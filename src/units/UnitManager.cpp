@@ -43,6 +43,7 @@ CUnitManager::CUnitManager() {
   BuildUnitGroups();
   delete m_pResources;  // frees the resource module
   m_pResources = nullptr;
+  m_byName = std::make_unique<const lexo::CTripleIndex>(m_units);
 }
 
 CUnitManager::~CUnitManager() { DeleteUnitGroups(); }
@@ -109,19 +110,19 @@ std::string CUnitManager::GetUnitInternalName(int unit) const {
 }
 
 int CUnitManager::GetUnitFromShortName(const std::string& name) const {
-  return lexo::FirstKeyWithNameNoCase(m_units, &CNameTriple::shortName, name, -1);
+  return m_byName->FirstWithNameNoCase(&CNameTriple::shortName, name, -1);
 }
 
 int CUnitManager::GetUnitFromLongName(const std::string& name) const {
-  return lexo::FirstKeyWithNameNoCase(m_units, &CNameTriple::longName, name, -1);
+  return m_byName->FirstWithNameNoCase(&CNameTriple::longName, name, -1);
 }
 
 int CUnitManager::GetUnitFromInternalName(const std::string& name) const {
-  return lexo::FirstKeyWithNameNoCase(m_units, &CNameTriple::internalName, name, -1);
+  return m_byName->FirstWithNameNoCase(&CNameTriple::internalName, name, -1);
 }
 
 int CUnitManager::GetUnitFromAnyName(const std::string& name) const {
-  return lexo::FirstKeyWithAnyName(m_units, name, -1);
+  return m_byName->FirstWithAnyName(name, -1);
 }
 
 int CUnitManager::GetGroupUnitCount(int group) const {

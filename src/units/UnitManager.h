@@ -81,6 +81,8 @@ class CUnitManager {
   lexo::CResourceStrings* m_pResources = nullptr;
   std::map<int, std::string> m_groupNames;
   std::map<int, lexo::CNameTriple> m_units;
+  // Reverse lookups by name, built once the table is complete.
+  std::unique_ptr<const lexo::CTripleIndex> m_byName;
   std::map<int, CUnitGroupAndUnits*> m_groups;
 };
 

@@ -5,6 +5,7 @@
 namespace {
 
 using lexo::text::EqualsNoCase;
+using lexo::text::FoldKey;
 using lexo::text::ToUpper;
 
 TEST(TextTest, EqualsNoCase) {
@@ -24,10 +25,14 @@ TEST(TextTest, EqualsNoCase) {
       {"a\xff" "b", "A\xff" "B", true},     // a stray byte equals itself
       {"a\xff", "a\xfe", false},
       {"\xc3", "\xc3\xa9", false},          // truncated sequence vs é
+      {"\xe2\x84\xaa", "k", true},            // Kelvin sign folds to an ASCII letter
+      {"\xff" "A", "\xff" "a", true},
+      {"\xc3" "A", "\xc3\xa1", false},         // a stray byte is not the start of a character
   };
   for (const Case& c : cases) {
     EXPECT_EQ(EqualsNoCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
     EXPECT_EQ(EqualsNoCase(c.b, c.a), c.equal) << c.b << " / " << c.a;
+    EXPECT_EQ(FoldKey(c.a) == FoldKey(c.b), c.equal) << c.a << " / " << c.b;  // the key of hash indexes
   }
 }
 
