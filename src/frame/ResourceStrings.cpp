@@ -1,11 +1,25 @@
 #include "frame/ResourceStrings.h"
 
+#include <unordered_map>
+
 #include "platform/Platform.h"
 #include "platform/ResourceModule.h"
 #include "platform/Text.h"
 
 namespace lexo {
+
+// An opened pack (or none), with the texts read so far while a load shares it.
+struct CResourceStrings::Module {
+  std::unique_ptr<platform::ResourceModule> module;
+  bool remember = false;
+  mutable std::unordered_map<unsigned, std::string> texts;
+};
+
 namespace {
+
+// The load in progress on the loading thread; loads and unloads are
+// serialised by the platform's loader.
+CResourceLoad* g_load = nullptr;
 
 std::unique_ptr<platform::ResourceModule> OpenOrReport(const std::string& path) {
   std::unique_ptr<platform::ResourceModule> module = platform::ResourceModule::Open(path);
@@ -27,18 +41,52 @@ bool ReplaceAll(std::string& text, const char* token, const std::string& piece) 
 
 }  // namespace
 
-CResourceStrings::CResourceStrings()
-    : m_hModule(OpenOrReport(platform::HostExecutableFolder() + kResourceModuleName)) {}
+CResourceStrings::CResourceStrings() {
+  CResourceLoad* load = g_load != nullptr && g_load->m_active ? g_load : nullptr;
+  if (load != nullptr && load->m_module != nullptr) {
+    m_hModule = load->m_module;
+    return;
+  }
+  m_hModule = std::make_shared<Module>();
+  m_hModule->module = OpenOrReport(platform::HostExecutableFolder() + kResourceModuleName);
+  if (load != nullptr && m_hModule->module != nullptr) {
+    m_hModule->remember = true;
+    load->m_module = m_hModule;
+  }
+}
 
-CResourceStrings::CResourceStrings(const std::string& path) : m_hModule(OpenOrReport(path)) {}
+CResourceStrings::CResourceStrings(const std::string& path) : m_hModule(std::make_shared<Module>()) {
+  m_hModule->module = OpenOrReport(path);
+}
 
 CResourceStrings::~CResourceStrings() = default;
+
+bool CResourceStrings::IsOpen() const { return m_hModule->module != nullptr; }
 
 std::string CResourceStrings::GetString(unsigned id) const {
   // Without a module there is no string table to read: the host executable
   // of this platform carries none.
-  if (m_hModule == nullptr) return std::string();
-  return m_hModule->LoadString(id, kMaxStringChars);
+  const Module& source = *m_hModule;
+  if (source.module == nullptr) return std::string();
+  if (!source.remember) return source.module->LoadString(id, kMaxStringChars);
+  const auto known = source.texts.find(id);
+  if (known != source.texts.end()) return known->second;
+  std::string text = source.module->LoadString(id, kMaxStringChars);
+  source.texts.emplace(id, text);
+  return text;
+}
+
+CResourceLoad::CResourceLoad() : m_outer(g_load) { g_load = this; }
+
+void CResourceLoad::End() {
+  if (!m_active) return;
+  m_active = false;
+  if (m_module != nullptr) {
+    m_module->remember = false;
+    m_module->texts.clear();
+    m_module.reset();
+  }
+  if (g_load == this) g_load = m_outer;
 }
 
 std::string ComposeString(const unsigned* ids, size_t count) {
