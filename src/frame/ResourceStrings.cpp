@@ -1,6 +1,7 @@
 #include "frame/ResourceStrings.h"
 
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "platform/ResourceModule.h"
@@ -8,11 +9,12 @@
 
 namespace lexo {
 
-// An opened pack (or none), with the texts read so far while a load shares it.
+// An opened pack (or none), with the string blocks read so far while a load
+// shares it.
 struct CResourceStrings::Module {
   std::unique_ptr<platform::ResourceModule> module;
   bool remember = false;
-  mutable std::unordered_map<unsigned, std::string> texts;
+  mutable std::unordered_map<unsigned, std::vector<std::string>> blocks;  // by id / 16
 };
 
 namespace {
@@ -69,11 +71,14 @@ std::string CResourceStrings::GetString(unsigned id) const {
   const Module& source = *m_hModule;
   if (source.module == nullptr) return std::string();
   if (!source.remember) return source.module->LoadString(id, kMaxStringChars);
-  const auto known = source.texts.find(id);
-  if (known != source.texts.end()) return known->second;
-  std::string text = source.module->LoadString(id, kMaxStringChars);
-  source.texts.emplace(id, text);
-  return text;
+  // Strings come in blocks of 16 and the load reads most of them: one read
+  // per block.
+  const unsigned block = id / 16;
+  auto known = source.blocks.find(block);
+  if (known == source.blocks.end()) {
+    known = source.blocks.emplace(block, source.module->LoadStringBlock(id, kMaxStringChars)).first;
+  }
+  return known->second[id % 16];
 }
 
 CResourceLoad::CResourceLoad() : m_outer(g_load) { g_load = this; }
@@ -83,7 +88,7 @@ void CResourceLoad::End() {
   m_active = false;
   if (m_module != nullptr) {
     m_module->remember = false;
-    m_module->texts.clear();
+    m_module->blocks.clear();
     m_module.reset();
   }
   if (g_load == this) g_load = m_outer;

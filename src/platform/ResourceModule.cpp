@@ -101,6 +101,32 @@ void AppendUtf8(uint32_t cp, std::string* out) {
   }
 }
 
+// The UTF-8 form of the first `units` UTF-16LE code units at raw, ending at
+// the first U+0000 and cut to its first max_chars characters.
+std::string DecodeUtf16(const unsigned char* raw, uint64_t units, size_t max_chars) {
+  std::string out;
+  size_t chars = 0;
+  for (uint64_t i = 0; i < units && chars < max_chars; ++i) {
+    uint32_t unit = Le16(raw + i * 2);
+    if (unit == 0) break;
+    uint32_t cp = unit;
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+      uint32_t next = i + 1 < units ? Le16(raw + (i + 1) * 2) : 0;
+      if (next >= 0xDC00 && next <= 0xDFFF) {
+        cp = 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00);
+        ++i;
+      } else {
+        cp = 0xFFFD;
+      }
+    } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+      cp = 0xFFFD;
+    }
+    AppendUtf8(cp, &out);
+    ++chars;
+  }
+  return out;
+}
+
 }  // namespace
 
 struct ResourceModule::Impl {
@@ -475,29 +501,44 @@ std::string ResourceModule::LoadString(uint32_t id, size_t max_chars) const {
       return std::string();
     }
 
-    std::string out;
-    size_t chars = 0;
-    for (uint64_t i = 0; i < wanted && chars < max_chars; ++i) {
-      uint32_t unit = Le16(raw.data() + i * 2);
-      if (unit == 0) break;
-      uint32_t cp = unit;
-      if (unit >= 0xD800 && unit <= 0xDBFF) {
-        uint32_t next = i + 1 < wanted ? Le16(raw.data() + (i + 1) * 2) : 0;
-        if (next >= 0xDC00 && next <= 0xDFFF) {
-          cp = 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00);
-          ++i;
-        } else {
-          cp = 0xFFFD;
-        }
-      } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-        cp = 0xFFFD;
-      }
-      AppendUtf8(cp, &out);
-      ++chars;
-    }
-    return out;
+    return DecodeUtf16(raw.data(), wanted, max_chars);
   } catch (...) {
     return std::string();
+  }
+}
+
+std::vector<std::string> ResourceModule::LoadStringBlock(uint32_t id, size_t max_chars) const {
+  std::vector<std::string> strings(kStringsPerBlock);
+  try {
+    if (id > 0xFFFF || max_chars == 0) return strings;
+    auto it = impl_->blocks.find(id / kStringsPerBlock + 1);
+    if (it == impl_->blocks.end()) return strings;
+    const Impl::Block& block = it->second;
+    // A string cut to max_chars may take one code unit past its end (the
+    // second half of a pair), as LoadString reads it: one more unit, where
+    // the file has it.
+    const uint64_t left = impl_->file_size > block.offset ? impl_->file_size - block.offset : 0;
+    const uint64_t readable = block.size + 2 < left ? block.size + 2 : left;
+    if (readable < block.size) return strings;
+    std::vector<unsigned char> raw(static_cast<size_t>(readable));
+    if (impl_->PreadAll(block.offset, raw.data(), readable) != readable) return strings;
+
+    // The same walk as LoadString's, over bytes read once: a string whose
+    // header or text runs past the block, and every later one, stays empty.
+    uint64_t pos = 0;
+    for (uint32_t i = 0; i < kStringsPerBlock; ++i) {
+      if (block.size - pos < 2) break;
+      const uint64_t length = Le16(raw.data() + pos);
+      pos += 2;
+      if (length * 2 > block.size - pos) break;
+      uint64_t wanted = length;
+      if (max_chars < wanted / 2 + 1) wanted = static_cast<uint64_t>(max_chars) * 2;
+      if (length != 0 && wanted * 2 <= readable - pos) strings[i] = DecodeUtf16(raw.data() + pos, wanted, max_chars);
+      pos += length * 2;
+    }
+    return strings;
+  } catch (...) {
+    return std::vector<std::string>(kStringsPerBlock);
   }
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace lexo {
 namespace platform {
@@ -44,6 +45,11 @@ class ResourceModule {
   // never inside a character. Empty when the module lacks the string, the
   // string is empty or its data cannot be read.
   std::string LoadString(uint32_t id, size_t max_chars) const;
+
+  // The 16 strings of the block holding `id` (ids id & ~15 to id | 15, in
+  // order), each as LoadString gives it, from one read of the block: for
+  // callers that read most strings of a module once.
+  std::vector<std::string> LoadStringBlock(uint32_t id, size_t max_chars) const;
 
  private:
   struct Impl;
