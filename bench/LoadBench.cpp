@@ -6,6 +6,7 @@
 
 #include <dlfcn.h>
 #include <libintl.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,30 +52,42 @@ double FloorOnce() {
   return lexo_bench::NowNs() - t0;
 }
 
-// gettext keeps every catalog it loaded for the life of the process, so each
-// run binds and reads in a child of its own, which starts with none loaded;
-// the child times itself and reports through a pipe.
+// The peer as a host would meet it: a fresh process (gettext keeps every
+// catalog it loaded for the life of a process, and a forked child would pay
+// for copying its parent's pages), which binds the catalog, reads every text
+// once, and reports the time this took.
+double TimeGettextHere(const std::string& dir) {
+  const double t0 = lexo_bench::NowNs();
+  bindtextdomain("lexo", dir.c_str());
+  for (const std::string& msgid : g_msgids) {
+    std::string text = dgettext("lexo", msgid.c_str());
+    benchmark::DoNotOptimize(text);
+  }
+  return lexo_bench::NowNs() - t0;
+}
+
 double GettextOnce() {
   int fds[2];
   if (pipe(fds) != 0) std::abort();
-  const pid_t child = fork();
-  if (child < 0) std::abort();
-  if (child == 0) {
-    const double t0 = lexo_bench::NowNs();
-    bindtextdomain("lexo", g_catalogDir.c_str());
-    for (const std::string& msgid : g_msgids) {
-      std::string text = dgettext("lexo", msgid.c_str());
-      benchmark::DoNotOptimize(text);
-    }
-    const double elapsed = lexo_bench::NowNs() - t0;
-    _exit(write(fds[1], &elapsed, sizeof elapsed) == sizeof elapsed ? 0 : 1);
-  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  char self[] = "/proc/self/exe";
+  char flag[] = "--gettext-peer";
+  std::string dir = g_catalogDir;
+  char* args[] = {self, flag, dir.data(), nullptr};
+  pid_t child = 0;
+  if (posix_spawn(&child, self, &actions, nullptr, args, environ) != 0) std::abort();
+  posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
-  double elapsed = 0;
-  if (read(fds[0], &elapsed, sizeof elapsed) != sizeof elapsed) std::abort();
+  char buf[64] = {};
+  const ssize_t got = read(fds[0], buf, sizeof buf - 1);
   close(fds[0]);
-  waitpid(child, nullptr, 0);
-  return elapsed;
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
+  return std::atof(buf);
 }
 
 void BM_Load(benchmark::State& state) {
@@ -100,17 +113,6 @@ void BM_Load(benchmark::State& state) {
 }
 BENCHMARK(BM_Load)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-bool Translates() {
-  const pid_t child = fork();
-  if (child == 0) {
-    bindtextdomain("lexo", g_catalogDir.c_str());
-    _exit(std::string(dgettext("lexo", "20003")) != "20003" ? 0 : 1);
-  }
-  int status = 1;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 // A folder holding the catalog where gettext looks for it.
 bool PrepareCatalogs() {
   char pattern[] = "/tmp/lexo-bench-XXXXXX";
@@ -131,15 +133,21 @@ void RemoveCatalogs() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::setlocale(LC_ALL, "C.UTF-8") == nullptr || !PrepareCatalogs()) {
+  if (std::setlocale(LC_ALL, "C.UTF-8") == nullptr) return 1;
+  for (unsigned id : lexo_bench::PackIds()) g_msgids.push_back(std::to_string(id));
+  if (argc == 3 && std::string(argv[1]) == "--gettext-peer") {
+    const double elapsed = TimeGettextHere(argv[2]);
+    // The peer must really translate, or it would be measuring misses.
+    if (std::string(dgettext("lexo", "20003")) == "20003") return 1;
+    std::printf("%.0f\n", elapsed);
+    return 0;
+  }
+  if (!PrepareCatalogs()) {
     std::fprintf(stderr, "cannot prepare the gettext catalogs\n");
     return 1;
   }
   g_ids = lexo_bench::PackIds();
-  for (unsigned id : g_ids) g_msgids.push_back(std::to_string(id));
-  // The peer must really translate, or it would be measuring misses; checked
-  // in a child, so that the parent never loads the catalog.
-  if (GettextOnce() <= 0 || !Translates()) {
+  if (GettextOnce() <= 0) {
     std::fprintf(stderr, "gettext does not translate from %s\n", LEXO_CATALOG_PATH);
     RemoveCatalogs();
     return 1;
