@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 namespace lexo {
 namespace text {
@@ -85,6 +87,17 @@ std::string FoldKey(const std::string& s) {
     }
   }
   return key;
+}
+
+size_t FoldHash(const std::string& s) {
+  // Most names are short and ASCII: their key is built on the stack.
+  constexpr size_t kShort = 128;
+  if (s.size() <= kShort && IsAscii(s)) {
+    char key[kShort];
+    for (size_t i = 0; i < s.size(); ++i) key[i] = AsciiLower(s[i]);
+    return std::hash<std::string_view>()(std::string_view(key, s.size()));
+  }
+  return std::hash<std::string_view>()(FoldKey(s));
 }
 
 std::string ToUpper(const std::string& s) {

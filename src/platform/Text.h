@@ -5,6 +5,7 @@
 #ifndef LEXO_PLATFORM_TEXT_H_
 #define LEXO_PLATFORM_TEXT_H_
 
+#include <cstddef>
 #include <string>
 
 namespace lexo {
@@ -18,6 +19,8 @@ bool EqualsNoCase(const std::string& a, const std::string& b);
 // when EqualsNoCase(a, b), so hash tables of folded keys find what a scan
 // with EqualsNoCase finds.
 std::string FoldKey(const std::string& s);
+// std::hash of FoldKey(s), without building the key where that can be avoided.
+size_t FoldHash(const std::string& s);
 
 // s with every letter in upper case (simple Unicode mapping: "é" -> "É").
 std::string ToUpper(const std::string& s);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace {
 
 using lexo::text::EqualsNoCase;
@@ -33,6 +36,7 @@ TEST(TextTest, EqualsNoCase) {
     EXPECT_EQ(EqualsNoCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
     EXPECT_EQ(EqualsNoCase(c.b, c.a), c.equal) << c.b << " / " << c.a;
     EXPECT_EQ(FoldKey(c.a) == FoldKey(c.b), c.equal) << c.a << " / " << c.b;  // the key of hash indexes
+    EXPECT_EQ(lexo::text::FoldHash(c.a), std::hash<std::string>()(FoldKey(c.a))) << c.a;
   }
 }
 
