@@ -84,12 +84,18 @@ int RunAndCheck(int argc, char** argv, AfterRun afterRun) {
   int failed = 0;
   std::printf("\n%-48s %10s %8s  %-6s %s\n", "target", "value", "limit", "result", "figures");
   for (const auto& [name, check] : Checks()) {
+    if (check.limit <= 0) {  // a reference figure, no target
+      std::printf("%-48s %10.3f %9s  %-6s %s\n", name.c_str(), check.value, "", "(ref)", check.what.c_str());
+      continue;
+    }
     const bool pass = check.atLeast ? check.value >= check.limit : check.value <= check.limit;
     if (!pass) ++failed;
     std::printf("%-48s %10.3f %s%7.2f  %-6s %s\n", name.c_str(), check.value, check.atLeast ? ">=" : "<=",
                 check.limit, pass ? "met" : "MISSED", check.what.c_str());
   }
-  std::printf("%d of %zu targets missed\n", failed, Checks().size());
+  size_t targets = 0;
+  for (const auto& [name, check] : Checks()) targets += check.limit > 0 ? 1 : 0;
+  std::printf("%d of %zu targets missed\n", failed, targets);
   return 0;
 }
 

@@ -340,6 +340,8 @@ void BM_Scale(benchmark::State& state) {
     upperLong.push_back(lexo::text::ToUpper(s->longNames[i]));
     upperShort.push_back(lexo::text::ToUpper(s->shortNames[i]));
   }
+  std::unordered_map<std::string, int> plain;
+  for (int i = 0; i < n; ++i) plain.emplace(s->internal[static_cast<size_t>(i)], -3 - i);
   constexpr int kOps = 20000;
   const auto at = [&](int i) { return static_cast<size_t>(i) % order.size(); };
   std::map<std::string, double> ns;
@@ -352,6 +354,12 @@ void BM_Scale(benchmark::State& state) {
       benchmark::DoNotOptimize(registry.AddTranslation(Name("MoreName%07d", more + i), "More long", "More"));
     });
     more += 1000;
+    // The plain container at the same size and in the same access order:
+    // what the memory hierarchy alone costs as the table grows.
+    ns["baseline std::unordered_map find"] = TimePerOp(kOps, [&](int i) {
+      const auto it = plain.find(s->internal[order[at(i)]]);
+      benchmark::DoNotOptimize(it == plain.end() ? -1 : it->second);
+    });
     ns["GetTypeFromInternalName"] = TimePerOp(
         kOps, [&](int i) { benchmark::DoNotOptimize(data.GetTypeFromInternalName(s->internal[order[at(i)]])); });
     ns["GetTypeFromLongName"] =
@@ -384,7 +392,8 @@ void BM_Scale(benchmark::State& state) {
     for (const auto& [op, bySize] : g_scaleNs) {
       char what[160];
       std::snprintf(what, sizeof what, "%.0f ns at 10^6, %.0f ns at 10^3", bySize.at(1000000), bySize.at(1000));
-      lexo_bench::Record("scale 10^6/10^3: " + op, bySize.at(1000000) / bySize.at(1000), 2.0, what);
+      lexo_bench::Record("scale 10^6/10^3: " + op, bySize.at(1000000) / bySize.at(1000),
+                         op.rfind("baseline", 0) == 0 ? 0 : 2.0, what);
     }
   }
 }
