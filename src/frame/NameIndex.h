@@ -84,7 +84,7 @@ class CNameIndex {
   }
 
   bool Same(const std::string& a, const std::string& b) const {
-    return m_match == NameMatch::kExact ? a == b : text::EqualsNoCase(a, b);
+    return m_match == NameMatch::kExact ? a == b : text::SameFoldKey(a, b);
   }
 
   void Grow() {

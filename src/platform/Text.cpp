@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -89,15 +90,58 @@ std::string FoldKey(const std::string& s) {
   return key;
 }
 
+namespace {
+
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+
+// Eight bytes from p, as many as there are (at most 8) of n, the rest zero.
+uint64_t Load8(const char* p, size_t n) {
+  uint64_t word = 0;
+  std::memcpy(&word, p, n < 8 ? n : 8);
+  return word;
+}
+
+// The eight ASCII bytes of word with A-Z lowered: 0x80 marks each byte
+// from 'A' (0x41) up, and each byte above 'Z' (0x5A); a letter has the first
+// mark only, and 0x80 >> 2 is the case bit 0x20.
+uint64_t Lower8(uint64_t word) {
+  const uint64_t fromA = word + 0x3F3F3F3F3F3F3F3Full;
+  const uint64_t aboveZ = word + 0x2525252525252525ull;
+  return word | (((fromA & ~aboveZ) & kHighBits) >> 2);
+}
+
+}  // namespace
+
 size_t FoldHash(const std::string& s) {
   // Most names are short and ASCII: their key is built on the stack.
   constexpr size_t kShort = 128;
-  if (s.size() <= kShort && IsAscii(s)) {
+  if (s.size() <= kShort) {
     char key[kShort];
-    for (size_t i = 0; i < s.size(); ++i) key[i] = AsciiLower(s[i]);
-    return std::hash<std::string_view>()(std::string_view(key, s.size()));
+    bool ascii = true;
+    for (size_t i = 0; i < s.size() && ascii; i += 8) {
+      const uint64_t word = Load8(s.data() + i, s.size() - i);
+      ascii = (word & kHighBits) == 0;
+      const uint64_t lower = Lower8(word);
+      std::memcpy(key + i, &lower, s.size() - i < 8 ? s.size() - i : 8);
+    }
+    if (ascii) return std::hash<std::string_view>()(std::string_view(key, s.size()));
   }
   return std::hash<std::string_view>()(FoldKey(s));
+}
+
+bool SameFoldKey(const std::string& a, const std::string& b) {
+  if (a.size() == b.size()) {
+    for (size_t i = 0; i < a.size(); i += 8) {
+      const uint64_t x = Load8(a.data() + i, a.size() - i);
+      const uint64_t y = Load8(b.data() + i, b.size() - i);
+      // A byte outside ASCII may begin a character of another length.
+      if (((x | y) & kHighBits) != 0) return EqualsNoCase(a, b);
+      // ASCII units line up one to one, so one differing pair decides.
+      if (Lower8(x) != Lower8(y)) return false;
+    }
+    return true;
+  }
+  return EqualsNoCase(a, b);
 }
 
 std::string ToUpper(const std::string& s) {

@@ -21,6 +21,9 @@ bool EqualsNoCase(const std::string& a, const std::string& b);
 std::string FoldKey(const std::string& s);
 // std::hash of FoldKey(s), without building the key where that can be avoided.
 size_t FoldHash(const std::string& s);
+// EqualsNoCase(a, b), for hash tables of folded keys that compare every
+// candidate their hash found: ASCII text is compared eight bytes at a time.
+bool SameFoldKey(const std::string& a, const std::string& b);
 
 // s with every letter in upper case (simple Unicode mapping: "é" -> "É").
 std::string ToUpper(const std::string& s);
