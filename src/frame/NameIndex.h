@@ -62,6 +62,13 @@ class CNameIndex {
   // The value kept for name, or null.
   const Value* Find(const std::string& name) const {
     if (m_used == 0) return nullptr;
+    // A few names are compared faster than one is hashed.
+    if (m_used <= kCompareBelow) {
+      for (const Slot& slot : m_slots) {
+        if (slot.name != nullptr && Same(*slot.name, name)) return &slot.value;
+      }
+      return nullptr;
+    }
     const uint32_t hash = Hash(name);
     for (size_t i = hash & (m_slots.size() - 1);; i = (i + 1) & (m_slots.size() - 1)) {
       const Slot& slot = m_slots[i];
@@ -71,6 +78,8 @@ class CNameIndex {
   }
 
  private:
+  static constexpr size_t kCompareBelow = 4;
+
   struct Slot {
     const std::string* name;  // null: free
     Value value;

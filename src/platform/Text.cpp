@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -94,11 +93,16 @@ namespace {
 
 constexpr uint64_t kHighBits = 0x8080808080808080ull;
 
-// Eight bytes from p, as many as there are (at most 8) of n, the rest zero.
+// Up to eight bytes from p (n of them when n < 8), the first in the lowest
+// byte of the word, the rest zero; Store8 writes them back.
 uint64_t Load8(const char* p, size_t n) {
   uint64_t word = 0;
-  std::memcpy(&word, p, n < 8 ? n : 8);
+  for (size_t i = 0; i < (n < 8 ? n : 8); ++i) word |= uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
   return word;
+}
+
+void Store8(uint64_t word, char* p, size_t n) {
+  for (size_t i = 0; i < (n < 8 ? n : 8); ++i) p[i] = static_cast<char>(word >> (8 * i));
 }
 
 // The eight ASCII bytes of word with A-Z lowered: 0x80 marks each byte
@@ -122,7 +126,7 @@ size_t FoldHash(const std::string& s) {
       const uint64_t word = Load8(s.data() + i, s.size() - i);
       ascii = (word & kHighBits) == 0;
       const uint64_t lower = Lower8(word);
-      std::memcpy(key + i, &lower, s.size() - i < 8 ? s.size() - i : 8);
+      Store8(lower, key + i, s.size() - i);
     }
     if (ascii) return std::hash<std::string_view>()(std::string_view(key, s.size()));
   }
