@@ -1,6 +1,6 @@
 #include "frame/ResourceStrings.h"
 
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -14,7 +14,9 @@ namespace lexo {
 struct CResourceStrings::Module {
   std::unique_ptr<platform::ResourceModule> module;
   bool remember = false;
-  mutable std::unordered_map<unsigned, std::vector<std::string>> blocks;  // by id / 16
+  mutable std::map<uint32_t, std::vector<std::string>> blocks;  // by id / 16
+  mutable bool readAll = false;   // whether every block was asked for at once
+  mutable bool complete = false;  // whether blocks holds every block of the pack
 };
 
 namespace {
@@ -71,11 +73,17 @@ std::string CResourceStrings::GetString(unsigned id) const {
   const Module& source = *m_hModule;
   if (source.module == nullptr) return std::string();
   if (!source.remember) return source.module->LoadString(id, kMaxStringChars);
-  // Strings come in blocks of 16 and the load reads most of them: one read
-  // per block.
+  // The load reads most strings of the pack: all of them at the first read,
+  // in one piece where the module can, else one block of 16 at a time.
+  if (id > 0xFFFF) return std::string();
+  if (!source.readAll) {
+    source.readAll = true;
+    source.complete = source.module->LoadAllStrings(kMaxStringChars, &source.blocks);
+  }
   const unsigned block = id / 16;
   auto known = source.blocks.find(block);
   if (known == source.blocks.end()) {
+    if (source.complete) return std::string();  // the pack has no such block
     known = source.blocks.emplace(block, source.module->LoadStringBlock(id, kMaxStringChars)).first;
   }
   return known->second[id % 16];
@@ -89,6 +97,7 @@ void CResourceLoad::End() {
   if (m_module != nullptr) {
     m_module->remember = false;
     m_module->blocks.clear();
+    m_module->complete = false;
     m_module.reset();
   }
   if (g_load == this) g_load = m_outer;

@@ -507,6 +507,34 @@ std::string ResourceModule::LoadString(uint32_t id, size_t max_chars) const {
   }
 }
 
+namespace {
+
+// The 16 strings of a block whose bytes are raw[0, size), as LoadString reads
+// them: raw holds `readable` bytes (size, or up to two more where the file
+// has them), since a string cut to max_chars may take one code unit past its
+// end (the second half of a pair). A string whose header or text runs past
+// the block, and every later one, stays empty.
+void ParseBlock(const unsigned char* raw, uint64_t size, uint64_t readable, size_t max_chars,
+                std::vector<std::string>* strings) {
+  strings->assign(kStringsPerBlock, std::string());
+  uint64_t pos = 0;
+  for (uint32_t i = 0; i < kStringsPerBlock; ++i) {
+    if (size - pos < 2) break;
+    const uint64_t length = Le16(raw + pos);
+    pos += 2;
+    if (length * 2 > size - pos) break;
+    uint64_t wanted = length;
+    if (max_chars < wanted / 2 + 1) wanted = static_cast<uint64_t>(max_chars) * 2;
+    if (length != 0 && wanted * 2 <= readable - pos) (*strings)[i] = DecodeUtf16(raw + pos, wanted, max_chars);
+    pos += length * 2;
+  }
+}
+
+// Largest span of string data read at once by LoadAllStrings.
+constexpr uint64_t kMaxSpanBytes = 16u << 20;
+
+}  // namespace
+
 std::vector<std::string> ResourceModule::LoadStringBlock(uint32_t id, size_t max_chars) const {
   std::vector<std::string> strings(kStringsPerBlock);
   try {
@@ -514,31 +542,45 @@ std::vector<std::string> ResourceModule::LoadStringBlock(uint32_t id, size_t max
     auto it = impl_->blocks.find(id / kStringsPerBlock + 1);
     if (it == impl_->blocks.end()) return strings;
     const Impl::Block& block = it->second;
-    // A string cut to max_chars may take one code unit past its end (the
-    // second half of a pair), as LoadString reads it: one more unit, where
-    // the file has it.
     const uint64_t left = impl_->file_size > block.offset ? impl_->file_size - block.offset : 0;
     const uint64_t readable = block.size + 2 < left ? block.size + 2 : left;
     if (readable < block.size) return strings;
     std::vector<unsigned char> raw(static_cast<size_t>(readable));
     if (impl_->PreadAll(block.offset, raw.data(), readable) != readable) return strings;
-
-    // The same walk as LoadString's, over bytes read once: a string whose
-    // header or text runs past the block, and every later one, stays empty.
-    uint64_t pos = 0;
-    for (uint32_t i = 0; i < kStringsPerBlock; ++i) {
-      if (block.size - pos < 2) break;
-      const uint64_t length = Le16(raw.data() + pos);
-      pos += 2;
-      if (length * 2 > block.size - pos) break;
-      uint64_t wanted = length;
-      if (max_chars < wanted / 2 + 1) wanted = static_cast<uint64_t>(max_chars) * 2;
-      if (length != 0 && wanted * 2 <= readable - pos) strings[i] = DecodeUtf16(raw.data() + pos, wanted, max_chars);
-      pos += length * 2;
-    }
+    ParseBlock(raw.data(), block.size, readable, max_chars, &strings);
     return strings;
   } catch (...) {
     return std::vector<std::string>(kStringsPerBlock);
+  }
+}
+
+bool ResourceModule::LoadAllStrings(size_t max_chars, std::map<uint32_t, std::vector<std::string>>* blocks) const {
+  try {
+    blocks->clear();
+    if (max_chars == 0 || impl_->blocks.empty()) return true;
+    uint64_t start = UINT64_MAX;
+    uint64_t end = 0;
+    for (const auto& [number, block] : impl_->blocks) {
+      if (block.offset < start) start = block.offset;
+      const uint64_t limit = block.offset + block.size + 2;
+      if (limit > end) end = limit;
+    }
+    if (end > impl_->file_size) end = impl_->file_size;
+    if (start >= end || end - start > kMaxSpanBytes) return false;
+    std::vector<unsigned char> raw(static_cast<size_t>(end - start));
+    if (impl_->PreadAll(start, raw.data(), raw.size()) != raw.size()) return false;
+    for (const auto& [number, block] : impl_->blocks) {
+      // Blocks lie inside the file (checked at open), so inside the span.
+      const uint64_t at = block.offset - start;
+      if (at + block.size > raw.size()) return false;
+      const uint64_t left = raw.size() - at;
+      const uint64_t readable = block.size + 2 < left ? block.size + 2 : left;
+      ParseBlock(raw.data() + at, block.size, readable, max_chars, &(*blocks)[number - 1]);
+    }
+    return true;
+  } catch (...) {
+    blocks->clear();
+    return false;
   }
 }
 

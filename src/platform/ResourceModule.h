@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,12 @@ class ResourceModule {
   // order), each as LoadString gives it, from one read of the block: for
   // callers that read most strings of a module once.
   std::vector<std::string> LoadStringBlock(uint32_t id, size_t max_chars) const;
+
+  // Every string block of the module, keyed by its first id / 16, as
+  // LoadStringBlock gives each, from one read of the module's string data.
+  // False (with *blocks empty) when that data cannot be read in one piece;
+  // LoadStringBlock still reads each block then.
+  bool LoadAllStrings(size_t max_chars, std::map<uint32_t, std::vector<std::string>>* blocks) const;
 
  private:
   struct Impl;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -201,6 +202,18 @@ void ExpectBlocksMatchStrings(const ResourceModule& module) {
       for (uint32_t i = 0; i < 16; ++i) {
         ASSERT_EQ(block[i], module.LoadString((id & ~15u) + i, max_chars))
             << "id " << (id & ~15u) + i << ", max_chars " << max_chars;
+      }
+    }
+    // All blocks at once: the same blocks; a block left out has no strings.
+    std::map<uint32_t, std::vector<std::string>> all;
+    if (!module.LoadAllStrings(max_chars, &all)) continue;
+    for (uint32_t first : {0u, 16u, 32u, 96u, 0xFFF0u}) {
+      const auto it = all.find(first / 16);
+      const std::vector<std::string> block = module.LoadStringBlock(first, max_chars);
+      if (it != all.end()) {
+        ASSERT_EQ(it->second, block) << "block of " << first << ", max_chars " << max_chars;
+      } else {
+        ASSERT_EQ(block, std::vector<std::string>(16)) << "block of " << first;
       }
     }
   }
