@@ -17,6 +17,17 @@ struct CResourceStrings::Module {
   mutable std::map<uint32_t, std::vector<std::string>> blocks;  // by id / 16
   mutable bool readAll = false;   // whether every block was asked for at once
   mutable bool complete = false;  // whether blocks holds every block of the pack
+  // Sources and the load using this module. Counted without atomics: every
+  // user lives on the loading thread.
+  int users = 0;
+
+  static Module* Use(Module* module) {
+    ++module->users;
+    return module;
+  }
+  static void Release(Module* module) {
+    if (--module->users == 0) delete module;
+  }
 };
 
 namespace {
@@ -48,22 +59,25 @@ bool ReplaceAll(std::string& text, const char* token, const std::string& piece) 
 CResourceStrings::CResourceStrings() {
   CResourceLoad* load = g_load != nullptr && g_load->m_active ? g_load : nullptr;
   if (load != nullptr && load->m_module != nullptr) {
-    m_hModule = load->m_module;
+    m_hModule = Module::Use(load->m_module);
     return;
   }
-  m_hModule = std::make_shared<Module>();
-  m_hModule->module = OpenOrReport(platform::HostExecutableFolder() + kResourceModuleName);
+  std::unique_ptr<Module> opened(new Module());
+  opened->module = OpenOrReport(platform::HostExecutableFolder() + kResourceModuleName);
+  m_hModule = Module::Use(opened.release());
   if (load != nullptr && m_hModule->module != nullptr) {
     m_hModule->remember = true;
-    load->m_module = m_hModule;
+    load->m_module = Module::Use(m_hModule);
   }
 }
 
-CResourceStrings::CResourceStrings(const std::string& path) : m_hModule(std::make_shared<Module>()) {
-  m_hModule->module = OpenOrReport(path);
+CResourceStrings::CResourceStrings(const std::string& path) {
+  std::unique_ptr<Module> opened(new Module());
+  opened->module = OpenOrReport(path);
+  m_hModule = Module::Use(opened.release());
 }
 
-CResourceStrings::~CResourceStrings() = default;
+CResourceStrings::~CResourceStrings() { Module::Release(m_hModule); }
 
 bool CResourceStrings::IsOpen() const { return m_hModule->module != nullptr; }
 
@@ -92,13 +106,15 @@ std::string CResourceStrings::GetString(unsigned id) const {
 CResourceLoad::CResourceLoad() : m_outer(g_load) { g_load = this; }
 
 void CResourceLoad::End() {
+  using Module = CResourceStrings::Module;
   if (!m_active) return;
   m_active = false;
   if (m_module != nullptr) {
     m_module->remember = false;
     m_module->blocks.clear();
     m_module->complete = false;
-    m_module.reset();
+    Module::Release(m_module);
+    m_module = nullptr;
   }
   if (g_load == this) g_load = m_outer;
 }

@@ -43,7 +43,7 @@ class CResourceStrings {
   friend class CResourceLoad;
   struct Module;
 
-  std::shared_ptr<Module> m_hModule;  // never null
+  Module* m_hModule;  // never null; shared with the load and its other sources
 };
 
 // The library's load, as the sources opened during it see it. While one is
@@ -70,7 +70,7 @@ class CResourceLoad {
  private:
   friend class CResourceStrings;
   CResourceLoad* m_outer;  // the load active before this one, if any
-  std::shared_ptr<CResourceStrings::Module> m_module;  // null until a source opens the pack
+  CResourceStrings::Module* m_module = nullptr;  // null until a source opens the pack
   bool m_active = true;
 };
 

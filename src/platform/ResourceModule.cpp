@@ -105,10 +105,16 @@ void AppendUtf8(uint32_t cp, std::string* out) {
 // the first U+0000 and cut to its first max_chars characters.
 std::string DecodeUtf16(const unsigned char* raw, uint64_t units, size_t max_chars) {
   std::string out;
+  out.reserve(static_cast<size_t>(units < 64 ? units : 64));
   size_t chars = 0;
   for (uint64_t i = 0; i < units && chars < max_chars; ++i) {
     uint32_t unit = Le16(raw + i * 2);
     if (unit == 0) break;
+    if (unit < 0x80) {
+      out.push_back(static_cast<char>(unit));
+      ++chars;
+      continue;
+    }
     uint32_t cp = unit;
     if (unit >= 0xD800 && unit <= 0xDBFF) {
       uint32_t next = i + 1 < units ? Le16(raw + (i + 1) * 2) : 0;
