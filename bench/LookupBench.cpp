@@ -26,11 +26,16 @@ namespace {
 
 constexpr int kBatch = 256;
 
-_Lexo::XLexoAPI* Api() { return GetLexoAPI(); }
-_Donnees::XLexoDataAPI* Data() { return Api()->GetDataAPI(); }
-_Unit::XLexoUnitAPI* Units() { return Api()->GetUnitAPI(); }
-_GeoMag::XLexoGeoMagAPI* North() { return Api()->GetGeoMagAPI(); }
-_Translate::XTranslateAPI* Registry() { return Api()->GetTranslateAPI(); }
+// A host asks for the interfaces once and keeps the pointers.
+_Lexo::XLexoAPI* const g_api = GetLexoAPI();
+_Donnees::XLexoDataAPI* const g_data = g_api->GetDataAPI();
+_Unit::XLexoUnitAPI* const g_units = g_api->GetUnitAPI();
+_GeoMag::XLexoGeoMagAPI* const g_north = g_api->GetGeoMagAPI();
+_Translate::XTranslateAPI* const g_registry = g_api->GetTranslateAPI();
+_Donnees::XLexoDataAPI* Data() { return g_data; }
+_Unit::XLexoUnitAPI* Units() { return g_units; }
+_GeoMag::XLexoGeoMagAPI* North() { return g_north; }
+_Translate::XTranslateAPI* Registry() { return g_registry; }
 
 std::vector<int> CatalogueKinds() {
   std::vector<int> kinds;
