@@ -19,6 +19,7 @@
 
 #include "BenchSupport.h"
 #include "PackIds.h"
+#include "frame/Module.h"
 #include "frame/ResourceStrings.h"
 #include "lexo/Lexo.h"
 
@@ -39,6 +40,17 @@ double LoadOnce() {
   CString name = get()->GetDataAPI()->GetLongName(kind, false);
   benchmark::DoNotOptimize(name);
   dlclose(library);
+  return lexo_bench::NowNs() - t0;
+}
+
+// The library's own start-up and shut-down, without the dynamic loader's
+// mapping of the library: the part of the load that is the library's work.
+double StartUpOnce() {
+  const double t0 = lexo_bench::NowNs();
+  {
+    _Lexo::CLexoModule module;
+    benchmark::DoNotOptimize(module.m_data.GetCount());
+  }
   return lexo_bench::NowNs() - t0;
 }
 
@@ -91,10 +103,11 @@ double GettextOnce() {
 }
 
 void BM_Load(benchmark::State& state) {
-  double load = 0, floor = 0, peer = 0;
+  double load = 0, floor = 0, peer = 0, startUp = 0;
   for (auto _ : state) {
     const double l = LoadOnce();
     floor += FloorOnce();
+    startUp += StartUpOnce();
     peer += GettextOnce();
     load += l;
     state.SetIterationTime(l * 1e-9);
@@ -103,6 +116,7 @@ void BM_Load(benchmark::State& state) {
   state.counters["load_us"] = load / n / 1e3;
   state.counters["floor_us"] = floor / n / 1e3;
   state.counters["gettext_us"] = peer / n / 1e3;
+  state.counters["startup_us"] = startUp / n / 1e3;
   state.counters["ratio_floor"] = load / floor;
   state.counters["ratio_gettext"] = load / peer;
   char what[160];
@@ -110,6 +124,9 @@ void BM_Load(benchmark::State& state) {
   lexo_bench::Record("load / floor", load / floor, 3.0, what);
   std::snprintf(what, sizeof what, "load %.0f us, gettext %.0f us", load / n / 1e3, peer / n / 1e3);
   lexo_bench::Record("load / gettext", load / peer, 1.0, what);
+  std::snprintf(what, sizeof what, "start-up and shut-down %.0f us (without dlopen), gettext %.0f us",
+                startUp / n / 1e3, peer / n / 1e3);
+  lexo_bench::Record("load without dlopen / gettext", startUp / peer, 0, what);
 }
 BENCHMARK(BM_Load)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -28,6 +28,10 @@ void CDataManager::Init() {
 
 void CDataManager::LoadDataTypes() {
   if (m_pResources == nullptr) return;
+  const auto catalogueSize = static_cast<size_t>(CatalogueEnd() - CatalogueBegin());
+  m_byInternalName.Reserve(catalogueSize + 3);  // with the sentinel and the two samples
+  m_byInternalNameNoCase.Reserve(catalogueSize + 3);
+  m_registry->Reserve(catalogueSize + 2);
   Insert(kDataTypeEnd, 0, std::string());
   for (const CatalogueRow* row = CatalogueBegin(); row != CatalogueEnd(); ++row) {
     const std::string longName = m_pResources->GetString(LongNameId(row->kind));

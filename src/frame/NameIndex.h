@@ -37,8 +37,16 @@ class CNameIndex {
   // preferred of the two values when the name is already there (under the
   // comparison of this index).
   uint32_t Prepare(const std::string& name) {
-    if ((m_used + 1) * 4 > m_slots.size() * 3) Grow();
+    if ((m_used + 1) * 4 > m_slots.size() * 3) Grow(m_slots.empty() ? 16 : m_slots.size() * 2);
     return Hash(name);
+  }
+
+  // Makes room for count names in all, so that filling a table of known size
+  // does not grow the index step by step.
+  void Reserve(size_t count) {
+    size_t size = m_slots.empty() ? 16 : m_slots.size();
+    while (count * 4 > size * 3) size *= 2;
+    if (size > m_slots.size()) Grow(size);
   }
 
   void Insert(const std::string* name, Value value, uint32_t hash) noexcept {
@@ -96,8 +104,8 @@ class CNameIndex {
     return m_match == NameMatch::kExact ? a == b : text::SameFoldKey(a, b);
   }
 
-  void Grow() {
-    std::vector<Slot> old(m_slots.empty() ? 16 : m_slots.size() * 2, Slot{nullptr, Value(), 0});
+  void Grow(size_t size) {
+    std::vector<Slot> old(size, Slot{nullptr, Value(), 0});
     old.swap(m_slots);
     for (const Slot& slot : old) {
       if (slot.name == nullptr) continue;

@@ -25,6 +25,8 @@ class CTripleIndex {
  public:
   template <class Map>
   explicit CTripleIndex(const Map& table) {
+    for (CNameIndex<int>* index : {&m_internal, &m_long, &m_short}) index->Reserve(table.size());
+    m_any.Reserve(3 * table.size());
     for (const auto& [number, triple] : table) {
       m_internal.Insert(&triple.internalName, number);
       m_long.Insert(&triple.longName, number);

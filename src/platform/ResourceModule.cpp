@@ -104,15 +104,16 @@ void AppendUtf8(uint32_t cp, std::string* out) {
 // The UTF-8 form of the first `units` UTF-16LE code units at raw, ending at
 // the first U+0000 and cut to its first max_chars characters.
 std::string DecodeUtf16(const unsigned char* raw, uint64_t units, size_t max_chars) {
-  std::string out;
-  out.reserve(static_cast<size_t>(units < 64 ? units : 64));
+  // Written in place: ASCII (most of a pack) takes one byte per unit, and
+  // room for four more bytes is made before any other character.
+  std::string out(static_cast<size_t>(units < 600 ? units : 600), '\0');
+  size_t used = 0;
   size_t chars = 0;
-  for (uint64_t i = 0; i < units && chars < max_chars; ++i) {
+  for (uint64_t i = 0; i < units && chars < max_chars; ++i, ++chars) {
     uint32_t unit = Le16(raw + i * 2);
     if (unit == 0) break;
-    if (unit < 0x80) {
-      out.push_back(static_cast<char>(unit));
-      ++chars;
+    if (unit < 0x80 && used < out.size()) {
+      out[used++] = static_cast<char>(unit);
       continue;
     }
     uint32_t cp = unit;
@@ -127,9 +128,12 @@ std::string DecodeUtf16(const unsigned char* raw, uint64_t units, size_t max_cha
     } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
       cp = 0xFFFD;
     }
+    out.resize(used);
     AppendUtf8(cp, &out);
-    ++chars;
+    used = out.size();
+    out.resize(used + static_cast<size_t>(units - i - 1 < 600 ? units - i - 1 : 600));
   }
+  out.resize(used);
   return out;
 }
 

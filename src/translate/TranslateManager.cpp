@@ -21,6 +21,12 @@ bool CTranslateManager::AddTranslation(const std::string& internalName, const st
          lexo::text::EqualsNoCase(it->second.shortName, shortName);
 }
 
+void CTranslateManager::Reserve(size_t count) {
+  m_entries.reserve(count);
+  m_byLongName.Reserve(count);
+  m_byShortName.Reserve(count);
+}
+
 const CNameTriple* CTranslateManager::Find(const std::string& internalName) const {
   const auto it = m_entries.find(internalName);
   return it == m_entries.end() ? nullptr : &it->second;

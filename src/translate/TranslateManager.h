@@ -44,6 +44,8 @@ class CTranslateManager {
   const std::string* FindKeyByLongName(const std::string& name) const;
   const std::string* FindKeyByShortName(const std::string& name) const;
   size_t GetCount() const { return m_entries.size(); }
+  // Makes room for count entries in all (a table load of known size).
+  void Reserve(size_t count);
 
  private:
   // Of two keys carrying the same name, the one a scan in ascending key
