@@ -4,8 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <string_view>
+#include <cstring>
 
 namespace lexo {
 namespace text {
@@ -93,16 +92,29 @@ namespace {
 
 constexpr uint64_t kHighBits = 0x8080808080808080ull;
 
-// Up to eight bytes from p (n of them when n < 8), the first in the lowest
-// byte of the word, the rest zero; Store8 writes them back.
+// Up to eight bytes from p (n of them when n < 8), the rest zero.
 uint64_t Load8(const char* p, size_t n) {
   uint64_t word = 0;
-  for (size_t i = 0; i < (n < 8 ? n : 8); ++i) word |= uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+  if (n >= 8) {
+    std::memcpy(&word, p, 8);
+    return word;
+  }
+  for (size_t i = 0; i < n; ++i) word |= uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
   return word;
 }
 
-void Store8(uint64_t word, char* p, size_t n) {
-  for (size_t i = 0; i < (n < 8 ? n : 8); ++i) p[i] = static_cast<char>(word >> (8 * i));
+// Mixes one word into a running hash.
+uint64_t Mix(uint64_t hash, uint64_t word) {
+  hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+  return hash ^ (hash >> 29);
+}
+
+// The hash of FoldHash over the bytes of a key: its 8-byte words, then its
+// length (so that trailing NUL bytes count).
+size_t HashKey(const char* p, size_t n) {
+  uint64_t hash = 0x243F6A8885A308D3ull;
+  for (size_t i = 0; i < n; i += 8) hash = Mix(hash, Load8(p + i, n - i));
+  return static_cast<size_t>(Mix(hash, n));
 }
 
 // The eight ASCII bytes of word with A-Z lowered: 0x80 marks each byte
@@ -117,20 +129,18 @@ uint64_t Lower8(uint64_t word) {
 }  // namespace
 
 size_t FoldHash(const std::string& s) {
-  // Most names are short and ASCII: their key is built on the stack.
-  constexpr size_t kShort = 128;
-  if (s.size() <= kShort) {
-    char key[kShort];
-    bool ascii = true;
-    for (size_t i = 0; i < s.size() && ascii; i += 8) {
-      const uint64_t word = Load8(s.data() + i, s.size() - i);
-      ascii = (word & kHighBits) == 0;
-      const uint64_t lower = Lower8(word);
-      Store8(lower, key + i, s.size() - i);
+  // ASCII text is lowered and hashed eight bytes at a time, without
+  // building its key; other text hashes its key.
+  uint64_t hash = 0x243F6A8885A308D3ull;
+  for (size_t i = 0; i < s.size(); i += 8) {
+    const uint64_t word = Load8(s.data() + i, s.size() - i);
+    if ((word & kHighBits) != 0) {
+      const std::string key = FoldKey(s);
+      return HashKey(key.data(), key.size());
     }
-    if (ascii) return std::hash<std::string_view>()(std::string_view(key, s.size()));
+    hash = Mix(hash, Lower8(word));
   }
-  return std::hash<std::string_view>()(FoldKey(s));
+  return static_cast<size_t>(Mix(hash, s.size()));
 }
 
 bool SameFoldKey(const std::string& a, const std::string& b) {

@@ -19,7 +19,8 @@ bool EqualsNoCase(const std::string& a, const std::string& b);
 // when EqualsNoCase(a, b), so hash tables of folded keys find what a scan
 // with EqualsNoCase finds.
 std::string FoldKey(const std::string& s);
-// std::hash of FoldKey(s), without building the key where that can be avoided.
+// A hash of FoldKey(s): equal for strings equal ignoring case, computed
+// without building the key where that can be avoided.
 size_t FoldHash(const std::string& s);
 // EqualsNoCase(a, b), for hash tables of folded keys that compare every
 // candidate their hash found: ASCII text is compared eight bytes at a time.

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace {
@@ -41,7 +40,9 @@ TEST(TextTest, EqualsNoCase) {
     EXPECT_EQ(EqualsNoCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
     EXPECT_EQ(EqualsNoCase(c.b, c.a), c.equal) << c.b << " / " << c.a;
     EXPECT_EQ(FoldKey(c.a) == FoldKey(c.b), c.equal) << c.a << " / " << c.b;  // the key of hash indexes
-    EXPECT_EQ(lexo::text::FoldHash(c.a), std::hash<std::string>()(FoldKey(c.a))) << c.a;
+    if (c.equal) {
+      EXPECT_EQ(lexo::text::FoldHash(c.a), lexo::text::FoldHash(c.b)) << c.a << " / " << c.b;
+    }
     EXPECT_EQ(lexo::text::SameFoldKey(c.a, c.b), c.equal) << c.a << " / " << c.b;
   }
 }
