@@ -1,6 +1,7 @@
 #include "data/DataManager.h"
 
 #include <climits>
+#include <cstdint>
 #include <new>
 
 #include "data/DataCatalogue.h"
@@ -27,13 +28,33 @@ void CDataManager::Init() {
 
 void CDataManager::LoadDataTypes() {
   if (m_pResources == nullptr) return;
-  m_dataTypes.emplace(kDataTypeEnd, Entry{0, std::string()});
+  const auto catalogueSize = static_cast<size_t>(CatalogueEnd() - CatalogueBegin());
+  m_byInternalName.Reserve(catalogueSize + 3);  // with the sentinel and the two samples
+  m_byInternalNameNoCase.Reserve(catalogueSize + 3);
+  m_registry->Reserve(catalogueSize + 2);
+  Insert(kDataTypeEnd, 0, std::string());
   for (const CatalogueRow* row = CatalogueBegin(); row != CatalogueEnd(); ++row) {
     const std::string longName = m_pResources->GetString(LongNameId(row->kind));
     const std::string shortName = m_pResources->GetString(ShortNameId(row->kind));
-    m_dataTypes.emplace(row->kind, Entry{row->group, row->internalName});
+    Entry& entry = Insert(row->kind, row->group, row->internalName);
     m_registry->AddTranslation(row->internalName, longName, shortName);
+    entry.names = m_registry->Find(row->internalName);
   }
+}
+
+CDataManager::Entry& CDataManager::Insert(int kind, int group, const std::string& internalName) {
+  // Everything that can fail comes before the table changes.
+  const uint32_t exactHash = m_byInternalName.Prepare(internalName);
+  const uint32_t noCaseHash = m_byInternalNameNoCase.Prepare(internalName);
+  if (kind < 0 && m_hostTypes.size() == m_hostTypes.capacity()) m_hostTypes.reserve(2 * m_hostTypes.size() + 16);
+  // Host kinds come below every other kind, so the hint is exact for them.
+  const auto it = m_dataTypes.emplace_hint(m_dataTypes.begin(), kind, Entry{group, internalName, nullptr});
+  Entry& entry = it->second;
+  m_byInternalName.Insert(&entry.internalName, kind, exactHash);
+  m_byInternalNameNoCase.Insert(&entry.internalName, kind, noCaseHash);
+  if (kind >= 0 && kind < kCatalogueSlots) m_catalogue[kind] = &entry;
+  if (kind < 0) m_hostTypes.push_back(&entry);
+  return entry;
 }
 
 void CDataManager::CheckConsistency() {
@@ -43,6 +64,11 @@ void CDataManager::CheckConsistency() {
 }
 
 const CDataManager::Entry* CDataManager::Find(int kind) const {
+  if (kind >= 0 && kind < kCatalogueSlots) return m_catalogue[kind];
+  if (kind < 0) {
+    const size_t index = static_cast<size_t>(-(static_cast<int64_t>(kind) + 1));
+    return index < m_hostTypes.size() ? m_hostTypes[index] : nullptr;
+  }
   const auto it = m_dataTypes.find(kind);
   return it == m_dataTypes.end() ? nullptr : &it->second;
 }
@@ -59,19 +85,21 @@ std::string CDataManager::GetInternalName(int kind) const {
 
 std::string CDataManager::GetLongName(int kind, bool upperCase) const {
   const Entry* entry = Find(kind);
-  return entry == nullptr ? std::string() : m_registry->GetLongNameFromInternalName(entry->internalName, upperCase);
+  if (entry == nullptr) return std::string();
+  if (entry->names == nullptr) return m_registry->GetLongNameFromInternalName(entry->internalName, upperCase);
+  return upperCase ? lexo::text::ToUpper(entry->names->longName) : entry->names->longName;
 }
 
 std::string CDataManager::GetShortName(int kind) const {
   const Entry* entry = Find(kind);
-  return entry == nullptr ? std::string() : m_registry->GetShortNameFromInternalName(entry->internalName);
+  if (entry == nullptr) return std::string();
+  if (entry->names == nullptr) return m_registry->GetShortNameFromInternalName(entry->internalName);
+  return entry->names->shortName;
 }
 
 int CDataManager::GetTypeFromInternalName(const std::string& name) const {
-  for (const auto& [kind, entry] : m_dataTypes) {
-    if (entry.internalName == name) return kind;  // the empty name finds the sentinel, 32000
-  }
-  return kDataTypeEnd;
+  const int* kind = m_byInternalName.Find(name);
+  return kind == nullptr ? kDataTypeEnd : *kind;  // the empty name finds the sentinel, 32000
 }
 
 int CDataManager::TypeOfRegistryKey(const std::string* key) const {
@@ -80,10 +108,8 @@ int CDataManager::TypeOfRegistryKey(const std::string* key) const {
   // letter case must not capture that name's lookups: the exact match wins.
   const int exact = GetTypeFromInternalName(*key);
   if (exact != kDataTypeEnd) return exact;
-  for (const auto& [kind, entry] : m_dataTypes) {
-    if (lexo::text::EqualsNoCase(entry.internalName, *key)) return kind;
-  }
-  return kDataTypeEnd;
+  const int* kind = m_byInternalNameNoCase.Find(*key);
+  return kind == nullptr ? kDataTypeEnd : *kind;
 }
 
 int CDataManager::GetTypeFromLongName(const std::string& name) const {
@@ -103,8 +129,9 @@ int CDataManager::GetTypeFromAnyName(const std::string& name) const {
 
 int CDataManager::RegisterDataType(const std::string& internalName, int group, const std::string& longName,
                                    const std::string& shortName) {
-  for (const auto& [kind, entry] : m_dataTypes) {
-    if (entry.internalName != internalName) continue;
+  if (const int* known = m_byInternalName.Find(internalName)) {
+    const int kind = *known;
+    const Entry& entry = *Find(kind);
     const bool same = entry.group == group &&
                       lexo::text::EqualsNoCase(longName, m_registry->GetLongNameFromInternalName(internalName, false)) &&
                       lexo::text::EqualsNoCase(shortName, m_registry->GetShortNameFromInternalName(internalName));
@@ -112,14 +139,15 @@ int CDataManager::RegisterDataType(const std::string& internalName, int group, c
   }
   // Only this function adds negative kinds and none is ever removed, so the
   // first free one is found by stepping past those already taken.
-  while (m_dataTypes.count(m_nextHostType) != 0) {
+  while (Find(m_nextHostType) != nullptr) {
     if (m_nextHostType == INT_MIN) return kDataTypeEnd;
     --m_nextHostType;
   }
   const int kind = m_nextHostType;
-  m_dataTypes.emplace(kind, Entry{group, internalName});
+  Entry& entry = Insert(kind, group, internalName);
   if (group == kGroupTwoState) m_labels->RegisterTwoStateInfos(kind);
   m_registry->AddTranslation(internalName, longName, shortName);
+  entry.names = m_registry->Find(internalName);
   return kind;
 }
 

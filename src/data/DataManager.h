@@ -9,7 +9,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "frame/NameIndex.h"
+#include "frame/NameTriple.h"
 #include "frame/ResourceStrings.h"
 
 namespace _Translate {
@@ -21,6 +24,8 @@ namespace _Donnees {
 class CEnumInfosManager;
 
 class CDataManager {
+  static constexpr int kCatalogueSlots = 145;  // kinds 0 to 144
+
  public:
   // Starts empty. The registry receives every kind's names; the label
   // manager gives new kinds of group 29 their two-state labels.
@@ -63,15 +68,30 @@ class CDataManager {
   struct Entry {
     int group;
     std::string internalName;
+    // The registry's triple under internalName once it has one (registry
+    // entries never move or change), so that names by number cost one
+    // lookup; null for the sentinel, whose name the host may register later.
+    const lexo::CNameTriple* names;
   };
 
   const Entry* Find(int kind) const;
+  // Inserts kind -> (group, internalName) and indexes it; the entry's names
+  // are filled in once the registry holds them.
+  Entry& Insert(int kind, int group, const std::string& internalName);
   // The kind whose internal name the registry key names (exactly if one
   // does, else ignoring case); 32000 for a null or empty key or no match.
   int TypeOfRegistryKey(const std::string* key) const;
 
   std::unique_ptr<lexo::CResourceStrings> m_pResources;
   std::map<int, Entry> m_dataTypes;
+  // Entries by number without a search: the catalogue's by kind, the
+  // host's (-1, -2, ... with no gap) by -kind - 1.
+  const Entry* m_catalogue[kCatalogueSlots] = {};
+  std::vector<const Entry*> m_hostTypes;
+  // The lowest kind carrying an internal name, exactly and ignoring case:
+  // what a scan of the table in ascending order finds first.
+  lexo::CNameIndex<int> m_byInternalName{lexo::NameMatch::kExact};
+  lexo::CNameIndex<int> m_byInternalNameNoCase{lexo::NameMatch::kNoCase};
   int m_nextHostType = -1;  // first negative kind without entry
   _Translate::CTranslateManager* m_registry;  // not owned
   CEnumInfosManager* m_labels;  // not owned; may be built before this manager

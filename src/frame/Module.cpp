@@ -6,6 +6,7 @@ namespace _Lexo {
 // only used from InitInstance on, once all of them exist.
 CLexoModule::CLexoModule() : m_app(&m_data, &m_labels), m_labels(&m_data), m_data(&m_translate, &m_labels) {
   m_app.InitInstance();  // never fails: the library loads whatever happened
+  m_load.End();
 }
 
 CLexoModule::~CLexoModule() { m_app.ExitInstance(); }

@@ -7,6 +7,7 @@
 
 #include "data/DataManager.h"
 #include "frame/LexoApp.h"
+#include "frame/ResourceStrings.h"
 #include "labels/EnumInfos.h"
 #include "north/GeoMagManager.h"
 #include "translate/TranslateManager.h"
@@ -24,6 +25,9 @@ class CLexoModule {
   CLexoModule(const CLexoModule&) = delete;
   CLexoModule& operator=(const CLexoModule&) = delete;
 
+  // Lasts from the first object's construction to the end of start-up: the
+  // load's resource string sources share one opened pack.
+  lexo::CResourceLoad m_load;
   CLexoApp m_app;
   _Unit::CUnitManager m_units;
   _GeoMag::CGeoMagManager m_north;

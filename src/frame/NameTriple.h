@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/Text.h"
+#include "frame/NameIndex.h"
 
 namespace lexo {
 
@@ -17,28 +17,49 @@ struct CNameTriple {
   std::string shortName;
 };
 
-// Reverse lookups over an ordered map from number to triple, visiting the
-// numbers in ascending order; the first match wins.
-
-// The first number whose chosen name equals name ignoring case, or notFound.
-template <class Map>
-int FirstKeyWithNameNoCase(const Map& table, std::string CNameTriple::*field, const std::string& name,
-                           int notFound) {
-  for (const auto& [key, triple] : table) {
-    if (text::EqualsNoCase(triple.*field, name)) return key;
+// Reverse lookups over a table from number to triple that is complete before
+// the first lookup. They answer what a scan of the numbers in ascending order
+// answers, the first match winning: by one name ignoring case, or by any of
+// the three names exactly.
+class CTripleIndex {
+ public:
+  template <class Map>
+  explicit CTripleIndex(const Map& table) {
+    for (CNameIndex<int>* index : {&m_internal, &m_long, &m_short}) index->Reserve(table.size());
+    m_any.Reserve(3 * table.size());
+    for (const auto& [number, triple] : table) {
+      m_internal.Insert(&triple.internalName, number);
+      m_long.Insert(&triple.longName, number);
+      m_short.Insert(&triple.shortName, number);
+      // Which of a number's names matches makes no difference to the answer.
+      m_any.Insert(&triple.internalName, number);
+      m_any.Insert(&triple.longName, number);
+      m_any.Insert(&triple.shortName, number);
+    }
   }
-  return notFound;
-}
 
-// The first number of which name is exactly the internal, long or short
-// name, tried in that order, or notFound.
-template <class Map>
-int FirstKeyWithAnyName(const Map& table, const std::string& name, int notFound) {
-  for (const auto& [key, triple] : table) {
-    if (triple.internalName == name || triple.longName == name || triple.shortName == name) return key;
+  // The first number whose chosen name equals name ignoring case, or notFound.
+  int FirstWithNameNoCase(std::string CNameTriple::*field, const std::string& name, int notFound) const {
+    const CNameIndex<int>& index = field == &CNameTriple::internalName ? m_internal
+                                   : field == &CNameTriple::longName   ? m_long
+                                                                       : m_short;
+    const int* number = index.Find(name);
+    return number == nullptr ? notFound : *number;
   }
-  return notFound;
-}
+
+  // The first number of which name is exactly the internal, long or short
+  // name, or notFound.
+  int FirstWithAnyName(const std::string& name, int notFound) const {
+    const int* number = m_any.Find(name);
+    return number == nullptr ? notFound : *number;
+  }
+
+ private:
+  CNameIndex<int> m_internal{NameMatch::kNoCase};
+  CNameIndex<int> m_long{NameMatch::kNoCase};
+  CNameIndex<int> m_short{NameMatch::kNoCase};
+  CNameIndex<int> m_any{NameMatch::kExact};
+};
 
 }  // namespace lexo
 

@@ -34,13 +34,44 @@ class CResourceStrings {
   CResourceStrings(const CResourceStrings&) = delete;
   CResourceStrings& operator=(const CResourceStrings&) = delete;
 
-  bool IsOpen() const { return m_hModule != nullptr; }
+  bool IsOpen() const;
 
   // The text of string resource id, or "" (no such string, empty, no module).
   std::string GetString(unsigned id) const;
 
  private:
-  std::unique_ptr<platform::ResourceModule> m_hModule;
+  friend class CResourceLoad;
+  struct Module;
+
+  Module* m_hModule;  // never null; shared with the load and its other sources
+};
+
+// The library's load, as the sources opened during it see it. While one is
+// active (on the loading thread), every source opened with the default
+// constructor, including those of ComposeString, uses the one module the
+// first of them opened, and each string is read from it once: the load then
+// costs one opening and one read per string rather than one opening per
+// source. The answers stay those of separate openings: a source that finds
+// no opened module tries to open the pack itself and shows the error box when
+// it cannot, so a missing pack still gives one box per source; texts are
+// those the module held when they were first read. Sources still open when
+// the load ends (the data-kind dictionary's) keep the module and read it
+// directly from then on.
+class CResourceLoad {
+ public:
+  CResourceLoad();
+  ~CResourceLoad() { End(); }
+  CResourceLoad(const CResourceLoad&) = delete;
+  CResourceLoad& operator=(const CResourceLoad&) = delete;
+
+  // Ends the load now; later sources open the pack each for itself.
+  void End();
+
+ private:
+  friend class CResourceStrings;
+  CResourceLoad* m_outer;  // the load active before this one, if any
+  CResourceStrings::Module* m_module = nullptr;  // null until a source opens the pack
+  bool m_active = true;
 };
 
 // Joins the strings of ids into one label text, through a source of its own

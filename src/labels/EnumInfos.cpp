@@ -1,5 +1,7 @@
 #include "labels/EnumInfos.h"
 
+#include <utility>
+
 #include "data/DataCatalogue.h"
 #include "data/DataManager.h"
 #include "data/Numbering.h"
@@ -77,7 +79,8 @@ void CEnumInfosManager::AddComposedInfo(CEnumExtraInfos& list, int value, const 
 
 bool CEnumInfosManager::RegisterEnumInfos(int kind, CEnumExtraInfos& list) {
   if (!list.HasInfos()) return false;
-  m_infos.emplace(kind, list);  // a kind's first list stays
+  const auto [it, inserted] = m_infos.emplace(kind, std::move(list));  // a kind's first list stays
+  if (inserted && kind >= 0 && kind < 145) m_catalogueInfos[kind] = &it->second;
   list.RemoveAll();
   return true;
 }
@@ -112,6 +115,7 @@ void CEnumInfosManager::LoadEnumInfos() {
 }
 
 const CEnumExtraInfos* CEnumInfosManager::Find(int kind) const {
+  if (kind >= 0 && kind < 145) return m_catalogueInfos[kind];
   const auto it = m_infos.find(kind);
   return it == m_infos.end() ? nullptr : &it->second;
 }

@@ -94,6 +94,8 @@ class CEnumInfosManager {
 
  private:
   std::map<int, CEnumExtraInfos> m_infos;
+  // The lists of catalogue kinds (0 to 144) without a search; null: none.
+  const CEnumExtraInfos* m_catalogueInfos[145] = {};
   const CDataManager* m_data;  // not owned; built after this manager
 };
 

@@ -32,6 +32,7 @@ CGeoMagManager::CGeoMagManager() {
   }
   delete m_pResources;  // frees the resource module
   m_pResources = nullptr;
+  m_byName = std::make_unique<const lexo::CTripleIndex>(m_references);
 }
 
 const CNameTriple* CGeoMagManager::Find(int reference) const {
@@ -55,19 +56,19 @@ std::string CGeoMagManager::GetGeoMagInternalName(int reference) const {
 }
 
 int CGeoMagManager::GetGeoMagFromShortName(const std::string& name) const {
-  return lexo::FirstKeyWithNameNoCase(m_references, &CNameTriple::shortName, name, -1);
+  return m_byName->FirstWithNameNoCase(&CNameTriple::shortName, name, -1);
 }
 
 int CGeoMagManager::GetGeoMagFromLongName(const std::string& name) const {
-  return lexo::FirstKeyWithNameNoCase(m_references, &CNameTriple::longName, name, -1);
+  return m_byName->FirstWithNameNoCase(&CNameTriple::longName, name, -1);
 }
 
 int CGeoMagManager::GetGeoMagFromInternalName(const std::string& name) const {
-  return lexo::FirstKeyWithNameNoCase(m_references, &CNameTriple::internalName, name, -1);
+  return m_byName->FirstWithNameNoCase(&CNameTriple::internalName, name, -1);
 }
 
 int CGeoMagManager::GetGeoMagFromAnyName(const std::string& name) const {
-  return lexo::FirstKeyWithAnyName(m_references, name, -1);
+  return m_byName->FirstWithAnyName(name, -1);
 }
 
 }  // namespace _GeoMag

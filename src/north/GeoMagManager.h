@@ -4,6 +4,7 @@
 #define LEXO_NORTH_GEO_MAG_MANAGER_H_
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "frame/NameTriple.h"
@@ -47,6 +48,8 @@ class CGeoMagManager {
 
   lexo::CResourceStrings* m_pResources = nullptr;
   std::map<int, lexo::CNameTriple> m_references;
+  // Reverse lookups by name, built once the table is complete.
+  std::unique_ptr<const lexo::CTripleIndex> m_byName;
 };
 
 }  // namespace _GeoMag

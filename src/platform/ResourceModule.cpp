@@ -101,6 +101,42 @@ void AppendUtf8(uint32_t cp, std::string* out) {
   }
 }
 
+// The UTF-8 form of the first `units` UTF-16LE code units at raw, ending at
+// the first U+0000 and cut to its first max_chars characters.
+std::string DecodeUtf16(const unsigned char* raw, uint64_t units, size_t max_chars) {
+  // Written in place: ASCII (most of a pack) takes one byte per unit, and
+  // room for four more bytes is made before any other character.
+  std::string out(static_cast<size_t>(units < 600 ? units : 600), '\0');
+  size_t used = 0;
+  size_t chars = 0;
+  for (uint64_t i = 0; i < units && chars < max_chars; ++i, ++chars) {
+    uint32_t unit = Le16(raw + i * 2);
+    if (unit == 0) break;
+    if (unit < 0x80 && used < out.size()) {
+      out[used++] = static_cast<char>(unit);
+      continue;
+    }
+    uint32_t cp = unit;
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+      uint32_t next = i + 1 < units ? Le16(raw + (i + 1) * 2) : 0;
+      if (next >= 0xDC00 && next <= 0xDFFF) {
+        cp = 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00);
+        ++i;
+      } else {
+        cp = 0xFFFD;
+      }
+    } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+      cp = 0xFFFD;
+    }
+    out.resize(used);
+    AppendUtf8(cp, &out);
+    used = out.size();
+    out.resize(used + static_cast<size_t>(units - i - 1 < 600 ? units - i - 1 : 600));
+  }
+  out.resize(used);
+  return out;
+}
+
 }  // namespace
 
 struct ResourceModule::Impl {
@@ -475,29 +511,86 @@ std::string ResourceModule::LoadString(uint32_t id, size_t max_chars) const {
       return std::string();
     }
 
-    std::string out;
-    size_t chars = 0;
-    for (uint64_t i = 0; i < wanted && chars < max_chars; ++i) {
-      uint32_t unit = Le16(raw.data() + i * 2);
-      if (unit == 0) break;
-      uint32_t cp = unit;
-      if (unit >= 0xD800 && unit <= 0xDBFF) {
-        uint32_t next = i + 1 < wanted ? Le16(raw.data() + (i + 1) * 2) : 0;
-        if (next >= 0xDC00 && next <= 0xDFFF) {
-          cp = 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00);
-          ++i;
-        } else {
-          cp = 0xFFFD;
-        }
-      } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-        cp = 0xFFFD;
-      }
-      AppendUtf8(cp, &out);
-      ++chars;
-    }
-    return out;
+    return DecodeUtf16(raw.data(), wanted, max_chars);
   } catch (...) {
     return std::string();
+  }
+}
+
+namespace {
+
+// The 16 strings of a block whose bytes are raw[0, size), as LoadString reads
+// them: raw holds `readable` bytes (size, or up to two more where the file
+// has them), since a string cut to max_chars may take one code unit past its
+// end (the second half of a pair). A string whose header or text runs past
+// the block, and every later one, stays empty.
+void ParseBlock(const unsigned char* raw, uint64_t size, uint64_t readable, size_t max_chars,
+                std::vector<std::string>* strings) {
+  strings->assign(kStringsPerBlock, std::string());
+  uint64_t pos = 0;
+  for (uint32_t i = 0; i < kStringsPerBlock; ++i) {
+    if (size - pos < 2) break;
+    const uint64_t length = Le16(raw + pos);
+    pos += 2;
+    if (length * 2 > size - pos) break;
+    uint64_t wanted = length;
+    if (max_chars < wanted / 2 + 1) wanted = static_cast<uint64_t>(max_chars) * 2;
+    if (length != 0 && wanted * 2 <= readable - pos) (*strings)[i] = DecodeUtf16(raw + pos, wanted, max_chars);
+    pos += length * 2;
+  }
+}
+
+// Largest span of string data read at once by LoadAllStrings.
+constexpr uint64_t kMaxSpanBytes = 16u << 20;
+
+}  // namespace
+
+std::vector<std::string> ResourceModule::LoadStringBlock(uint32_t id, size_t max_chars) const {
+  std::vector<std::string> strings(kStringsPerBlock);
+  try {
+    if (id > 0xFFFF || max_chars == 0) return strings;
+    auto it = impl_->blocks.find(id / kStringsPerBlock + 1);
+    if (it == impl_->blocks.end()) return strings;
+    const Impl::Block& block = it->second;
+    const uint64_t left = impl_->file_size > block.offset ? impl_->file_size - block.offset : 0;
+    const uint64_t readable = block.size + 2 < left ? block.size + 2 : left;
+    if (readable < block.size) return strings;
+    std::vector<unsigned char> raw(static_cast<size_t>(readable));
+    if (impl_->PreadAll(block.offset, raw.data(), readable) != readable) return strings;
+    ParseBlock(raw.data(), block.size, readable, max_chars, &strings);
+    return strings;
+  } catch (...) {
+    return std::vector<std::string>(kStringsPerBlock);
+  }
+}
+
+bool ResourceModule::LoadAllStrings(size_t max_chars, std::map<uint32_t, std::vector<std::string>>* blocks) const {
+  try {
+    blocks->clear();
+    if (max_chars == 0 || impl_->blocks.empty()) return true;
+    uint64_t start = UINT64_MAX;
+    uint64_t end = 0;
+    for (const auto& [number, block] : impl_->blocks) {
+      if (block.offset < start) start = block.offset;
+      const uint64_t limit = block.offset + block.size + 2;
+      if (limit > end) end = limit;
+    }
+    if (end > impl_->file_size) end = impl_->file_size;
+    if (start >= end || end - start > kMaxSpanBytes) return false;
+    std::vector<unsigned char> raw(static_cast<size_t>(end - start));
+    if (impl_->PreadAll(start, raw.data(), raw.size()) != raw.size()) return false;
+    for (const auto& [number, block] : impl_->blocks) {
+      // Blocks lie inside the file (checked at open), so inside the span.
+      const uint64_t at = block.offset - start;
+      if (at + block.size > raw.size()) return false;
+      const uint64_t left = raw.size() - at;
+      const uint64_t readable = block.size + 2 < left ? block.size + 2 : left;
+      ParseBlock(raw.data() + at, block.size, readable, max_chars, &(*blocks)[number - 1]);
+    }
+    return true;
+  } catch (...) {
+    blocks->clear();
+    return false;
   }
 }
 

@@ -77,5 +77,19 @@ std::string ResourceModule::LoadString(uint32_t id, size_t max_chars) const {
   return n > 0 ? std::string(buf.data()) : std::string();
 }
 
+std::vector<std::string> ResourceModule::LoadStringBlock(uint32_t id, size_t max_chars) const {
+  // The system's loader reads one string at a time; a block is its 16.
+  std::vector<std::string> block(16);
+  const uint32_t first = id & ~UINT32_C(15);
+  for (uint32_t i = 0; i < 16; ++i) block[i] = LoadString(first + i, max_chars);
+  return block;
+}
+
+bool ResourceModule::LoadAllStrings(size_t, std::map<uint32_t, std::vector<std::string>>* blocks) const {
+  // The system gives no list of a module's blocks; callers read block by block.
+  if (blocks != nullptr) blocks->clear();
+  return false;
+}
+
 }  // namespace platform
 }  // namespace lexo

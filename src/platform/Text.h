@@ -7,6 +7,7 @@
 #ifndef LEXO_PLATFORM_TEXT_H_
 #define LEXO_PLATFORM_TEXT_H_
 
+#include <cstddef>
 #include <string>
 
 namespace lexo {
@@ -16,6 +17,17 @@ namespace text {
 // point to one code point, Unicode case mapping; on Windows: equal once both
 // are upper-cased).
 bool EqualsNoCase(const std::string& a, const std::string& b);
+
+// A key for s under the comparison above: FoldKey(a) == FoldKey(b) exactly
+// when EqualsNoCase(a, b), so hash tables of folded keys find what a scan
+// with EqualsNoCase finds.
+std::string FoldKey(const std::string& s);
+// A hash of FoldKey(s): equal for strings equal ignoring case, computed
+// without building the key where that can be avoided.
+size_t FoldHash(const std::string& s);
+// EqualsNoCase(a, b), for hash tables of folded keys that compare every
+// candidate their hash found: ASCII text is compared eight bytes at a time.
+bool SameFoldKey(const std::string& a, const std::string& b);
 
 // s with every letter in upper case (simple Unicode mapping: "é" -> "É"; on
 // Windows the system's upper-casing of the ANSI code page).

@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include <climits>
+#include <functional>
 
 namespace lexo {
 namespace text {
@@ -35,6 +36,14 @@ bool EqualsNoCase(const std::string& a, const std::string& b) {
   // never match.
   return a.size() == b.size() && (a == b || ToUpper(a) == ToUpper(b));
 }
+
+// Upper-casing is the comparison's own rule, so the upper-cased text is the
+// key: equal keys exactly when EqualsNoCase holds.
+std::string FoldKey(const std::string& s) { return ToUpper(s); }
+
+size_t FoldHash(const std::string& s) { return std::hash<std::string>()(FoldKey(s)); }
+
+bool SameFoldKey(const std::string& a, const std::string& b) { return EqualsNoCase(a, b); }
 
 }  // namespace text
 }  // namespace lexo

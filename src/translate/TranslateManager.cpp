@@ -10,11 +10,21 @@ bool CTranslateManager::AddTranslation(const std::string& internalName, const st
                                        const std::string& shortName) {
   const auto it = m_entries.find(internalName);
   if (it == m_entries.end()) {
-    m_entries.emplace(internalName, CNameTriple{internalName, longName, shortName});
+    const uint32_t longHash = m_byLongName.Prepare(longName);
+    const uint32_t shortHash = m_byShortName.Prepare(shortName);
+    const auto& [key, triple] = *m_entries.emplace(internalName, CNameTriple{internalName, longName, shortName}).first;
+    m_byLongName.Insert(&triple.longName, &key, longHash);
+    m_byShortName.Insert(&triple.shortName, &key, shortHash);
     return true;
   }
   return lexo::text::EqualsNoCase(it->second.longName, longName) &&
          lexo::text::EqualsNoCase(it->second.shortName, shortName);
+}
+
+void CTranslateManager::Reserve(size_t count) {
+  m_entries.reserve(count);
+  m_byLongName.Reserve(count);
+  m_byShortName.Reserve(count);
 }
 
 const CNameTriple* CTranslateManager::Find(const std::string& internalName) const {
@@ -33,19 +43,14 @@ std::string CTranslateManager::GetShortNameFromInternalName(const std::string& i
   return entry == nullptr ? internalName : entry->shortName;
 }
 
-const std::string* CTranslateManager::FirstKeyWhere(std::string CNameTriple::*field, const std::string& name) const {
-  for (const auto& [key, triple] : m_entries) {
-    if (lexo::text::EqualsNoCase(triple.*field, name)) return &key;
-  }
-  return nullptr;
-}
-
 const std::string* CTranslateManager::FindKeyByLongName(const std::string& name) const {
-  return FirstKeyWhere(&CNameTriple::longName, name);
+  const std::string* const* key = m_byLongName.Find(name);
+  return key == nullptr ? nullptr : *key;
 }
 
 const std::string* CTranslateManager::FindKeyByShortName(const std::string& name) const {
-  return FirstKeyWhere(&CNameTriple::shortName, name);
+  const std::string* const* key = m_byShortName.Find(name);
+  return key == nullptr ? nullptr : *key;
 }
 
 namespace {

@@ -6,9 +6,10 @@
 #define LEXO_TRANSLATE_TRANSLATE_MANAGER_H_
 
 #include <cstddef>
-#include <map>
 #include <string>
+#include <unordered_map>
 
+#include "frame/NameIndex.h"
 #include "frame/NameTriple.h"
 
 namespace _Translate {
@@ -43,11 +44,23 @@ class CTranslateManager {
   const std::string* FindKeyByLongName(const std::string& name) const;
   const std::string* FindKeyByShortName(const std::string& name) const;
   size_t GetCount() const { return m_entries.size(); }
+  // Makes room for count entries in all (a table load of known size).
+  void Reserve(size_t count);
 
  private:
-  const std::string* FirstKeyWhere(std::string lexo::CNameTriple::*field, const std::string& name) const;
+  // Of two keys carrying the same name, the one a scan in ascending key
+  // order meets first.
+  struct KeyOrder {
+    bool operator()(const std::string* a, const std::string* b) const { return *a < *b; }
+  };
+  using KeyIndex = lexo::CNameIndex<const std::string*, KeyOrder>;
 
-  std::map<std::string, lexo::CNameTriple> m_entries;
+  // Keys are unique and compared exactly; the reverse lookups find the
+  // first key in ascending order through the indexes, so the entries need
+  // no order of their own. Entries never move once inserted.
+  std::unordered_map<std::string, lexo::CNameTriple> m_entries;
+  KeyIndex m_byLongName{lexo::NameMatch::kNoCase};
+  KeyIndex m_byShortName{lexo::NameMatch::kNoCase};
 };
 
 }  // namespace _Translate

@@ -1,6 +1,7 @@
 #include "units/UnitManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 
 #include "units/UnitTables.h"
@@ -43,6 +44,8 @@ CUnitManager::CUnitManager() {
   BuildUnitGroups();
   delete m_pResources;  // frees the resource module
   m_pResources = nullptr;
+  m_byName = std::make_unique<const lexo::CTripleIndex>(m_units);
+  IndexById();
 }
 
 CUnitManager::~CUnitManager() { DeleteUnitGroups(); }
@@ -78,17 +81,63 @@ void CUnitManager::DeleteUnitGroups() {
   m_groups.clear();
 }
 
+namespace {
+
+// Slot of key in a table indexed from first; SIZE_MAX when below first.
+size_t SlotOf(int key, int first) {
+  return key < first ? SIZE_MAX : static_cast<size_t>(static_cast<int64_t>(key) - first);
+}
+
+// Whether key falls inside a table indexed from first; *entry is then its
+// entry, null when it has none (every id inside the table was indexed).
+template <class T>
+bool Within(const std::vector<T>& byId, int key, int first, T* entry) {
+  const size_t slot = SlotOf(key, first);
+  if (slot >= byId.size()) return false;
+  *entry = byId[slot];
+  return true;
+}
+
+}  // namespace
+
+void CUnitManager::IndexById() {
+  for (const auto& [unit, triple] : m_units) {
+    const size_t slot = SlotOf(unit, 0);
+    if (slot >= 4096) continue;  // a sparse id stays with the map
+    if (slot >= m_unitById.size()) m_unitById.resize(slot + 1, nullptr);
+    m_unitById[slot] = &triple;
+  }
+  for (const auto& [group, name] : m_groupNames) {
+    const size_t slot = SlotOf(group, kFirstGroup);
+    if (slot >= 4096) continue;
+    if (slot >= m_groupNameById.size()) m_groupNameById.resize(slot + 1, nullptr);
+    m_groupNameById[slot] = &name;
+  }
+  for (const auto& [group, object] : m_groups) {
+    const size_t slot = SlotOf(group, kFirstGroup);
+    if (slot >= 4096) continue;
+    if (slot >= m_groupById.size()) m_groupById.resize(slot + 1, nullptr);
+    m_groupById[slot] = object;
+  }
+}
+
 const CNameTriple* CUnitManager::FindUnit(int unit) const {
+  const CNameTriple* triple = nullptr;
+  if (Within(m_unitById, unit, 0, &triple)) return triple;
   const auto it = m_units.find(unit);
   return it == m_units.end() ? nullptr : &it->second;
 }
 
 const CUnitGroupAndUnits* CUnitManager::FindGroup(int group) const {
+  const CUnitGroupAndUnits* object = nullptr;
+  if (Within(m_groupById, group, kFirstGroup, &object)) return object;
   const auto it = m_groups.find(group);
   return it == m_groups.end() ? nullptr : it->second;
 }
 
 std::string CUnitManager::GetGroupName(int group) const {
+  const std::string* name = nullptr;
+  if (Within(m_groupNameById, group, kFirstGroup, &name)) return name == nullptr ? std::string() : *name;
   const auto it = m_groupNames.find(group);
   return it == m_groupNames.end() ? std::string() : it->second;
 }
@@ -109,19 +158,19 @@ std::string CUnitManager::GetUnitInternalName(int unit) const {
 }
 
 int CUnitManager::GetUnitFromShortName(const std::string& name) const {
-  return lexo::FirstKeyWithNameNoCase(m_units, &CNameTriple::shortName, name, -1);
+  return m_byName->FirstWithNameNoCase(&CNameTriple::shortName, name, -1);
 }
 
 int CUnitManager::GetUnitFromLongName(const std::string& name) const {
-  return lexo::FirstKeyWithNameNoCase(m_units, &CNameTriple::longName, name, -1);
+  return m_byName->FirstWithNameNoCase(&CNameTriple::longName, name, -1);
 }
 
 int CUnitManager::GetUnitFromInternalName(const std::string& name) const {
-  return lexo::FirstKeyWithNameNoCase(m_units, &CNameTriple::internalName, name, -1);
+  return m_byName->FirstWithNameNoCase(&CNameTriple::internalName, name, -1);
 }
 
 int CUnitManager::GetUnitFromAnyName(const std::string& name) const {
-  return lexo::FirstKeyWithAnyName(m_units, name, -1);
+  return m_byName->FirstWithAnyName(name, -1);
 }
 
 int CUnitManager::GetGroupUnitCount(int group) const {

@@ -75,12 +75,20 @@ class CUnitManager {
   void LoadUnitTables();
   void BuildUnitGroups();
   void DeleteUnitGroups();
+  void IndexById();
   const lexo::CNameTriple* FindUnit(int unit) const;
   const CUnitGroupAndUnits* FindGroup(int group) const;
 
   lexo::CResourceStrings* m_pResources = nullptr;
   std::map<int, std::string> m_groupNames;
   std::map<int, lexo::CNameTriple> m_units;
+  // Reverse lookups by name, built once the table is complete.
+  std::unique_ptr<const lexo::CTripleIndex> m_byName;
+  // The entries by id without a search (ids are small): units by id, group
+  // names and groups by id - the first group id. Null: no entry.
+  std::vector<const lexo::CNameTriple*> m_unitById;
+  std::vector<const std::string*> m_groupNameById;
+  std::vector<const CUnitGroupAndUnits*> m_groupById;
   std::map<int, CUnitGroupAndUnits*> m_groups;
 };
 

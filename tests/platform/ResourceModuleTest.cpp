@@ -14,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -190,6 +191,34 @@ void ExpectStrings(const ResourceModule& module,
 
 constexpr size_t kAll = std::numeric_limits<size_t>::max();
 
+// A whole block read at once gives each string as reading it alone does, at
+// every cut (through a surrogate pair, at the limit, past the text).
+void ExpectBlocksMatchStrings(const ResourceModule& module) {
+  for (size_t max_chars : {size_t{0}, size_t{1}, size_t{2}, size_t{101}, size_t{199}, size_t{200}, size_t{299},
+                           size_t{400}, kAll}) {
+    for (uint32_t id : {0u, 16u, 17u, 100u, 0xFFF0u, 0x10000u}) {
+      const std::vector<std::string> block = module.LoadStringBlock(id, max_chars);
+      ASSERT_EQ(block.size(), 16u);
+      for (uint32_t i = 0; i < 16; ++i) {
+        ASSERT_EQ(block[i], module.LoadString((id & ~15u) + i, max_chars))
+            << "id " << (id & ~15u) + i << ", max_chars " << max_chars;
+      }
+    }
+    // All blocks at once: the same blocks; a block left out has no strings.
+    std::map<uint32_t, std::vector<std::string>> all;
+    if (!module.LoadAllStrings(max_chars, &all)) continue;
+    for (uint32_t first : {0u, 16u, 32u, 96u, 0xFFF0u}) {
+      const auto it = all.find(first / 16);
+      const std::vector<std::string> block = module.LoadStringBlock(first, max_chars);
+      if (it != all.end()) {
+        ASSERT_EQ(it->second, block) << "block of " << first << ", max_chars " << max_chars;
+      } else {
+        ASSERT_EQ(block, std::vector<std::string>(16)) << "block of " << first;
+      }
+    }
+  }
+}
+
 class ResourceModuleTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -253,6 +282,7 @@ TEST(ResourceModuleStrings, ReadsStringsById) {
       {0x10001, kAll, ""},                    // would alias id 1
       {0xFFFFFFFF, kAll, ""},
   });
+  ExpectBlocksMatchStrings(*module);
 }
 
 TEST(ResourceModuleStrings, CutsAtCharactersNotBytesOrUnits) {
@@ -519,6 +549,7 @@ TEST_F(ResourceModuleTest, StringsEndWithTheirBlockData) {
       EXPECT_EQ(module->LoadString(id, kAll), c.ids_0_to_4[id]) << "id " << id;
     }
     EXPECT_EQ(module->LoadString(16, kAll), c.id16);
+    ExpectBlocksMatchStrings(*module);
   }
 }
 
@@ -550,6 +581,7 @@ TEST_F(ResourceModuleTest, EveryTruncationOpensOrFailsCleanly) {
         ASSERT_EQ(got, c.expected) << "id " << c.id << ", size " << size;
       }
     }
+    if (size % 7 == 0 || size + 64 > image.b.size()) ExpectBlocksMatchStrings(*module);
   }
 }
 

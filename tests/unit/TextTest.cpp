@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using lexo::text::EqualsNoCase;
+using lexo::text::FoldKey;
 using lexo::text::ToUpper;
 
 TEST(TextTest, EqualsNoCase) {
@@ -24,10 +27,23 @@ TEST(TextTest, EqualsNoCase) {
       {"a\xff" "b", "A\xff" "B", true},     // a stray byte equals itself
       {"a\xff", "a\xfe", false},
       {"\xc3", "\xc3\xa9", false},          // truncated sequence vs é
+      {"\xe2\x84\xaa", "k", true},            // Kelvin sign folds to an ASCII letter
+      {"\xff" "A", "\xff" "a", true},
+      {"\xc3" "A", "\xc3\xa1", false},         // a stray byte is not the start of a character
+      {"Speed over ground @[`{", "SPEED OVER GROUND @[`{", true},  // eight bytes at a time
+      {"Speed over ground @", "SPEED OVER GROUND `", false},       // the neighbours of A-Z
+      {"Speed over ground [", "SPEED OVER GROUND {", false},
+      {"Water temperature é", "WATER TEMPERATURE É", true},
+      {"Water temperature \xe2\x84\xaa", "WATER TEMPERATURE k", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(EqualsNoCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
     EXPECT_EQ(EqualsNoCase(c.b, c.a), c.equal) << c.b << " / " << c.a;
+    EXPECT_EQ(FoldKey(c.a) == FoldKey(c.b), c.equal) << c.a << " / " << c.b;  // the key of hash indexes
+    if (c.equal) {
+      EXPECT_EQ(lexo::text::FoldHash(c.a), lexo::text::FoldHash(c.b)) << c.a << " / " << c.b;
+    }
+    EXPECT_EQ(lexo::text::SameFoldKey(c.a, c.b), c.equal) << c.a << " / " << c.b;
   }
 }
 

@@ -1,0 +1,53 @@
+// Writes the texts of a pack as a gettext catalog source. "ids": one message
+// per identifier the library reads, its msgid the identifier in decimal.
+// "names": one message per catalogue data kind, its msgid the internal name
+// and its text the long name.
+
+#include <cstdio>
+#include <string>
+
+#include "PackIds.h"
+#include "frame/ResourceStrings.h"
+
+namespace {
+
+std::string Quote(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      case '\r': out += "\\r"; break;
+      default: out += c;
+    }
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4 || (std::string(argv[1]) != "ids" && std::string(argv[1]) != "names")) {
+    std::fprintf(stderr, "usage: %s ids|names PACK OUT.po\n", argv[0]);
+    return 2;
+  }
+  const bool byName = std::string(argv[1]) == "names";
+  lexo::CResourceStrings pack{std::string(argv[2])};
+  if (!pack.IsOpen()) return 1;
+  std::FILE* out = std::fopen(argv[3], "w");
+  if (out == nullptr) return 1;
+  std::fprintf(out, "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n");
+  if (byName) {
+    for (const _Donnees::CatalogueRow* row = _Donnees::CatalogueBegin(); row != _Donnees::CatalogueEnd(); ++row) {
+      std::fprintf(out, "msgid %s\nmsgstr %s\n\n", Quote(row->internalName).c_str(),
+                   Quote(pack.GetString(_Donnees::LongNameId(row->kind))).c_str());
+    }
+    return std::fclose(out) == 0 ? 0 : 1;
+  }
+  for (unsigned id : lexo_bench::PackIds()) {
+    std::fprintf(out, "msgid \"%u\"\nmsgstr %s\n\n", id, Quote(pack.GetString(id)).c_str());
+  }
+  return std::fclose(out) == 0 ? 0 : 1;
+}
