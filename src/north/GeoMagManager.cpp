@@ -1,5 +1,6 @@
 #include "north/GeoMagManager.h"
 
+#include <iterator>
 #include <new>
 
 
@@ -9,19 +10,15 @@ using lexo::CNameTriple;
 
 namespace {
 
-struct NorthRow {
-  int reference;
-  const char* internalName;
-  unsigned longNameId;
-  unsigned shortNameId;
-};
-
 constexpr NorthRow kNorth[] = {
     {1, "RefNordGeo", 39011, 39001},
     {2, "RefNordMag", 39012, 39002},
 };
 
 }  // namespace
+
+const NorthRow* NorthRowsBegin() { return std::begin(kNorth); }
+const NorthRow* NorthRowsEnd() { return std::end(kNorth); }
 
 CGeoMagManager::CGeoMagManager() {
   m_pResources = new (std::nothrow) lexo::CResourceStrings();

@@ -11,6 +11,17 @@
 
 namespace _GeoMag {
 
+// A north reference and the string identifiers of its names.
+struct NorthRow {
+  int reference;
+  const char* internalName;
+  unsigned longNameId;
+  unsigned shortNameId;
+};
+
+const NorthRow* NorthRowsBegin();
+const NorthRow* NorthRowsEnd();
+
 class CGeoMagManager {
  public:
   // Reads the names through a resource source of its own, closed before the
