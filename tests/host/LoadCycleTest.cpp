@@ -1,27 +1,73 @@
 // Loads and unloads the built library repeatedly, as a host that unloads it
-// would: every load starts from fresh tables and every unload tears the
-// library down completely (run under LeakSanitizer, nothing may leak).
+// would: every load starts from fresh tables, gives the same answers and the
+// same error reports, and every unload tears the library down completely (run
+// under LeakSanitizer or Valgrind, nothing may leak). Built next to the test
+// pack and in a folder without one; LEXO_LOAD_CYCLES sets the number of
+// cycles (1000 by default).
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include "lexo/Lexo.h"
+#include <cstdlib>
+#include <string>
+
+#include "HostSupport.h"
 
 namespace {
 
+int Cycles() {
+  const char* text = std::getenv("LEXO_LOAD_CYCLES");
+  return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : 1000;
+}
+
+// The names of every entry, read through every interface.
+std::string Answers(_Lexo::XLexoAPI& api) {
+  std::string out;
+  auto add = [&out](const CString& s) { (out += s.GetStdString()) += '|'; };
+  _Donnees::XLexoDataAPI& data = *api.GetDataAPI();
+  for (int kind = data.GetFirstType(); kind != data.GetEndType(); data.GetNextType(kind)) {
+    add(data.GetInternalName(kind));
+    add(data.GetLongName(kind, false));
+    add(data.GetShortName(kind));
+    CArray<int, int> values;
+    data.GetEnumValues(kind, values);
+    for (int i = 0; i < values.GetSize(); ++i) {
+      add(data.GetEnumShortName(kind, values[i]));
+      add(data.GetEnumLongName(kind, values[i]));
+    }
+  }
+  for (int unit = 1; unit <= 55; ++unit) {
+    add(api.GetUnitAPI()->GetUnitLongName(unit));
+    add(api.GetUnitAPI()->GetUnitShortName(unit));
+  }
+  for (int group = 10001; group <= 10017; ++group) add(api.GetUnitAPI()->GetGroupName(group));
+  for (int reference = 1; reference <= 2; ++reference) add(api.GetGeoMagAPI()->GetGeoMagLongName(reference));
+  return out;
+}
+
 TEST(LoadCycle, EveryLoadStartsFreshAndUnloadsCompletely) {
-  for (int cycle = 0; cycle < 20; ++cycle) {
+  const int cycles = Cycles();
+  std::string firstAnswers;
+  std::string firstReport;
+  for (int cycle = 0; cycle < cycles; ++cycle) {
     SCOPED_TRACE(cycle);
-    void* handle = dlopen(LEXO_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(handle, nullptr) << dlerror();
-    auto get = reinterpret_cast<LexoGetAPIFunction>(dlsym(handle, "GetLexoAPI"));
-    ASSERT_NE(get, nullptr);
-    _Donnees::XLexoDataAPI* data = get()->GetDataAPI();
+    host::Loaded lexo;
+    const std::string report = host::CaptureStderr([&] { lexo = host::Load(); });
+    ASSERT_NE(lexo.api, nullptr) << dlerror();
+    _Donnees::XLexoDataAPI* data = lexo.api->GetDataAPI();
     EXPECT_EQ(data->GetInternalName(3), "VitFond");
-    EXPECT_EQ(data->RegisterDataType("Cycle", 25, "Cycle kind", "CK"), -3);  // no state survives
-    get()->GetTranslateAPI()->AddTranslation("CycleWord", "Cycle word", "CW");
-    ASSERT_EQ(dlclose(handle), 0);
-    EXPECT_EQ(dlopen(LEXO_LIBRARY_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr) << "still loaded";
+    const std::string answers = Answers(*lexo.api);
+    if (cycle == 0) {
+      firstAnswers = answers;
+      firstReport = report;
+      EXPECT_EQ(host::CountReports(report), LEXO_TEST_WITH_PACK ? 0 : host::kOpeningsPerLoad);
+    } else {
+      ASSERT_EQ(answers, firstAnswers);
+      ASSERT_EQ(report, firstReport);
+    }
+    ASSERT_EQ(data->RegisterDataType("Cycle", 25, "Cycle kind", "CK"), -3);  // no state survives
+    lexo.api->GetTranslateAPI()->AddTranslation("CycleWord", "Cycle word", "CW");
+    ASSERT_EQ(dlclose(lexo.handle), 0);
+    ASSERT_EQ(dlopen(LEXO_LIBRARY_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr) << "still loaded";
   }
 }
 
