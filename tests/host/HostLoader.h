@@ -194,6 +194,22 @@ inline std::string Narrow(const char* utf8) { return utf8; }
 
 #endif
 
+// One error report, in the form gathered above.
+inline constexpr char kReport[] = "Error: Cannot load ResourceDLL.DLL\n";
+// Openings of the pack during a load: units, north references, data kinds,
+// and two label texts for each of the 140 fixed labels and the two two-state
+// labels of kind 135.
+inline constexpr size_t kOpeningsPerLoad = 3 + 2 * (140 + 2);
+
+// How many reports text holds; npos when it holds anything else.
+inline size_t CountReports(const std::string& text) {
+  size_t count = 0;
+  size_t pos = 0;
+  const size_t length = sizeof(kReport) - 1;
+  for (; text.compare(pos, length, kReport) == 0; pos += length) ++count;
+  return pos == text.size() ? count : std::string::npos;
+}
+
 }  // namespace host
 
 #endif  // LEXO_TESTS_HOST_HOST_LOADER_H_

@@ -18,17 +18,9 @@
 
 namespace {
 
-constexpr char kReport[] = "Error: Cannot load ResourceDLL.DLL\n";
-
 LexoGetAPIFunction g_getAPI = nullptr;
 _Lexo::XLexoAPI* g_api = nullptr;
 std::string g_loadReport;  // the error reports shown while the library loaded
-
-[[maybe_unused]] size_t CountReports(const std::string& text) {
-  size_t count = 0;
-  for (size_t pos = text.find(kReport); pos != std::string::npos; pos = text.find(kReport, pos + 1)) ++count;
-  return count;
-}
 
 class LoadLibrary : public testing::Environment {
  public:
@@ -214,8 +206,8 @@ TEST(NoReadablePack, OneReportPerOpening) {
   // Units, north references and data kinds open the module once each; every
   // label text is composed through an opening of its own: two texts for each
   // of the 140 fixed labels and the two two-state labels of kind 135.
-  EXPECT_EQ(CountReports(g_loadReport), 3u + 2u * (140u + 2u));
-  EXPECT_EQ(g_loadReport.size(), CountReports(g_loadReport) * (sizeof(kReport) - 1));
+  EXPECT_EQ(host::CountReports(g_loadReport), host::kOpeningsPerLoad);
+  EXPECT_EQ(g_loadReport.size(), host::CountReports(g_loadReport) * (sizeof(host::kReport) - 1));
 }
 
 TEST(NoReadablePack, LocalizedNamesAreEmpty) {
@@ -248,7 +240,7 @@ TEST(NoReadablePack, EmptyNamesFindTheFirstEntry) {
 TEST(NoReadablePack, TwoStateRegistrationReportsPerLabelText) {
   int kind = 0;
   const std::string report = host::CaptureReports([&] { kind = Data().RegisterDataType("HostFlag", 29, "Flag", "F"); });
-  EXPECT_EQ(CountReports(report), 4u);
+  EXPECT_EQ(host::CountReports(report), 4u);
   EXPECT_EQ(EnumValues(kind), (std::vector<int>{0, 1}));
   EXPECT_EQ(Data().GetEnumLongName(kind, 1), "");
 }

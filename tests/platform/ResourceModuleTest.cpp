@@ -498,6 +498,18 @@ TEST_F(ResourceModuleTest, OpensBadResourceTreesWithoutTheirStrings) {
       {"data size past the section",
        [](Image& m) { m.Set32(m.DataEntry(1) + 4, 0xFFFFFFF0); }, "Hello",
        "Sixteen"},
+      {"data RVA plus size wraps 32 bits",
+       [](Image& m) {
+         m.Set32(m.DataEntry(1) + 4, 0x20 - m.U32(m.DataEntry(1)));
+       },
+       "Hello", "Sixteen"},
+      {"section sizes wrap 32 bits with its address and offset",
+       [](Image& m) {
+         size_t s = m.Section(".rsrc");
+         m.Set32(s + 8, 0xFFFFFFFF);
+         m.Set32(s + 16, 0xFFFFFFFF);
+       },
+       "Hello", "Sixteen"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
