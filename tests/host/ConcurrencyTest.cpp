@@ -19,7 +19,7 @@ class LoadLibrary : public testing::Environment {
  public:
   void SetUp() override {
     g_lexo = host::Load();
-    ASSERT_NE(g_lexo.api, nullptr) << dlerror();
+    ASSERT_NE(g_lexo.api, nullptr) << host::LastError();
   }
 };
 

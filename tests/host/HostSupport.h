@@ -1,12 +1,13 @@
-// Helpers of the Linux-only host-level test programs, on top of HostLoader.h:
+// Helpers of host-level test programs, on top of HostLoader.h:
 // the library loaded with its API resolved, standard error captured, and the
 // program's own folder, where the library looks for ResourceDLL.dll.
 
 #ifndef LEXO_TESTS_HOST_HOST_SUPPORT_H_
 #define LEXO_TESTS_HOST_HOST_SUPPORT_H_
 
-#include <dlfcn.h>
+#if !defined(_WIN32)
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <string>
@@ -16,24 +17,33 @@
 
 namespace host {
 
-// Standard error written while fn runs (the library's reports on Linux).
+// The error reports shown while fn runs (standard error on Linux, answered
+// message boxes on Windows).
 template <class F>
 std::string CaptureStderr(F fn) {
   return CaptureReports(fn);
 }
 
-// The folder of this program, ending with '/'.
+// The folder of this program, ending with its separator.
 inline std::string ProgramFolder() {
+#if defined(_WIN32)
+  char buf[MAX_PATH];
+  const DWORD n = GetModuleFileNameA(nullptr, buf, MAX_PATH);
+  if (n == 0 || n >= MAX_PATH) return std::string();
+  std::string path(buf, n);
+  return path.substr(0, path.find_last_of("\\/") + 1);
+#else
   char buf[4096];
   const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
   if (n <= 0) return std::string();
   std::string path(buf, static_cast<size_t>(n));
   return path.substr(0, path.rfind('/') + 1);
+#endif
 }
 
-// The library loaded with dlopen; null api when loading failed.
+// The library loaded; null api when loading failed.
 struct Loaded {
-  void* handle = nullptr;
+  Library handle = nullptr;
   _Lexo::XLexoAPI* api = nullptr;
 };
 

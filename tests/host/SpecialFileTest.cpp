@@ -79,11 +79,11 @@ class PlaceFileThenLoad : public testing::Environment {
     fs::remove_all(g_pack, ignored);
     ThisKind().make();
     g_loadReport = host::CaptureStderr([] { g_lexo = host::Load(); });
-    ASSERT_NE(g_lexo.api, nullptr) << dlerror();
+    ASSERT_NE(g_lexo.api, nullptr) << host::LastError();
   }
   void TearDown() override {
     if (g_lexo.handle != nullptr) {
-      EXPECT_EQ(dlclose(g_lexo.handle), 0);
+      EXPECT_TRUE(host::Unload(g_lexo.handle));
     }
     std::error_code ignored;
     fs::remove_all(g_pack, ignored);
