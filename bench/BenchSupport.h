@@ -82,15 +82,15 @@ int RunAndCheck(int argc, char** argv, AfterRun afterRun) {
   benchmark::Shutdown();
   afterRun();
   int failed = 0;
-  std::printf("\n%-48s %10s %8s  %-6s %s\n", "target", "value", "limit", "result", "figures");
+  std::printf("\n%-56s %10s %8s  %-6s %s\n", "target", "value", "limit", "result", "figures");
   for (const auto& [name, check] : Checks()) {
     if (check.limit <= 0) {  // a reference figure, no target
-      std::printf("%-48s %10.3f %9s  %-6s %s\n", name.c_str(), check.value, "", "(ref)", check.what.c_str());
+      std::printf("%-56s %10.3f %9s  %-6s %s\n", name.c_str(), check.value, "", "(ref)", check.what.c_str());
       continue;
     }
     const bool pass = check.atLeast ? check.value >= check.limit : check.value <= check.limit;
     if (!pass) ++failed;
-    std::printf("%-48s %10.3f %s%7.2f  %-6s %s\n", name.c_str(), check.value, check.atLeast ? ">=" : "<=",
+    std::printf("%-56s %10.3f %s%7.2f  %-6s %s\n", name.c_str(), check.value, check.atLeast ? ">=" : "<=",
                 check.limit, pass ? "met" : "MISSED", check.what.c_str());
   }
   size_t targets = 0;

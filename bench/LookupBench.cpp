@@ -345,6 +345,18 @@ void BM_Scale(benchmark::State& state) {
     upperLong.push_back(lexo::text::ToUpper(s->longNames[i]));
     upperShort.push_back(lexo::text::ToUpper(s->shortNames[i]));
   }
+  // A host's working set: the same 1000 kinds at every size, so that their
+  // share of the tables stays in the caches and only the algorithms' own
+  // growth shows.
+  std::vector<size_t> hot(std::min(order.size(), size_t{1000}));
+  for (size_t i = 0; i < hot.size(); ++i) hot[i] = i;
+  hot = Shuffled(hot);
+  std::vector<std::string> hotUpperLong, hotUpperShort;
+  for (size_t i : hot) {
+    hotUpperLong.push_back(lexo::text::ToUpper(s->longNames[i]));
+    hotUpperShort.push_back(lexo::text::ToUpper(s->shortNames[i]));
+  }
+  const auto hotAt = [&](int i) { return static_cast<size_t>(i) % hot.size(); };
   std::unordered_map<std::string, int> plain;
   for (int i = 0; i < n; ++i) plain.emplace(s->internal[static_cast<size_t>(i)], -3 - i);
   constexpr int kOps = 20000;
@@ -379,6 +391,27 @@ void BM_Scale(benchmark::State& state) {
         kOps, [&](int i) { benchmark::DoNotOptimize(registry.GetInternalNameFromShortName(upperShort[at(i)])); });
     ns["GetInternalNameFromName"] = TimePerOp(
         kOps, [&](int i) { benchmark::DoNotOptimize(registry.GetInternalNameFromName(upperShort[at(i)])); });
+    ns["hot: baseline std::unordered_map find"] = TimePerOp(kOps, [&](int i) {
+      const auto it = plain.find(s->internal[hot[hotAt(i)]]);
+      benchmark::DoNotOptimize(it == plain.end() ? -1 : it->second);
+    });
+    ns["hot: GetTypeFromInternalName"] = TimePerOp(
+        kOps, [&](int i) { benchmark::DoNotOptimize(data.GetTypeFromInternalName(s->internal[hot[hotAt(i)]])); });
+    ns["hot: GetTypeFromLongName"] =
+        TimePerOp(kOps, [&](int i) { benchmark::DoNotOptimize(data.GetTypeFromLongName(hotUpperLong[hotAt(i)])); });
+    ns["hot: GetTypeFromShortName"] =
+        TimePerOp(kOps, [&](int i) { benchmark::DoNotOptimize(data.GetTypeFromShortName(hotUpperShort[hotAt(i)])); });
+    ns["hot: GetTypeFromAnyName"] =
+        TimePerOp(kOps, [&](int i) { benchmark::DoNotOptimize(data.GetTypeFromAnyName(hotUpperShort[hotAt(i)])); });
+    ns["hot: GetInternalNameFromLongName"] = TimePerOp(kOps, [&](int i) {
+      benchmark::DoNotOptimize(registry.GetInternalNameFromLongName(hotUpperLong[hotAt(i)]));
+    });
+    ns["hot: GetInternalNameFromShortName"] = TimePerOp(kOps, [&](int i) {
+      benchmark::DoNotOptimize(registry.GetInternalNameFromShortName(hotUpperShort[hotAt(i)]));
+    });
+    ns["hot: GetInternalNameFromName"] = TimePerOp(kOps, [&](int i) {
+      benchmark::DoNotOptimize(registry.GetInternalNameFromName(hotUpperShort[hotAt(i)]));
+    });
   }
   for (const auto& [op, value] : ns) {
     state.counters[op + "_ns"] = value;
@@ -398,7 +431,7 @@ void BM_Scale(benchmark::State& state) {
       char what[160];
       std::snprintf(what, sizeof what, "%.0f ns at 10^6, %.0f ns at 10^3", bySize.at(1000000), bySize.at(1000));
       lexo_bench::Record("scale 10^6/10^3: " + op, bySize.at(1000000) / bySize.at(1000),
-                         op.rfind("baseline", 0) == 0 ? 0 : 2.0, what);
+                         op.find("baseline") != std::string::npos ? 0 : 2.0, what);
     }
   }
 }
