@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "PackIds.h"
+#include "frame/PackIdentifiers.h"
 #include "frame/Module.h"
 #include "frame/ResourceStrings.h"
 #include "lexo/Lexo.h"
@@ -151,7 +151,7 @@ void RemoveCatalogs() {
 
 int main(int argc, char** argv) {
   if (std::setlocale(LC_ALL, "C.UTF-8") == nullptr) return 1;
-  for (unsigned id : lexo_bench::PackIds()) g_msgids.push_back(std::to_string(id));
+  for (unsigned id : lexo::PackIdentifiers()) g_msgids.push_back(std::to_string(id));
   if (argc == 3 && std::string(argv[1]) == "--gettext-peer") {
     const double elapsed = TimeGettextHere(argv[2]);
     // The peer must really translate, or it would be measuring misses.
@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot prepare the gettext catalogs\n");
     return 1;
   }
-  g_ids = lexo_bench::PackIds();
+  g_ids = lexo::PackIdentifiers();
   if (GettextOnce() <= 0) {
     std::fprintf(stderr, "gettext does not translate from %s\n", LEXO_CATALOG_PATH);
     RemoveCatalogs();

@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "PackIds.h"
+#include "data/DataCatalogue.h"
+#include "frame/PackIdentifiers.h"
 #include "frame/ResourceStrings.h"
 
 namespace {
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
     }
     return std::fclose(out) == 0 ? 0 : 1;
   }
-  for (unsigned id : lexo_bench::PackIds()) {
+  for (unsigned id : lexo::PackIdentifiers()) {
     std::fprintf(out, "msgid \"%u\"\nmsgstr %s\n\n", id, Quote(pack.GetString(id)).c_str());
   }
   return std::fclose(out) == 0 ? 0 : 1;

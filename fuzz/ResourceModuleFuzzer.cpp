@@ -16,54 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "data/DataCatalogue.h"
+#include "frame/PackIdentifiers.h"
 #include "frame/ResourceStrings.h"
-#include "labels/EnumTable.h"
-#include "north/GeoMagManager.h"
 #include "platform/ResourceModule.h"
-#include "units/UnitTables.h"
 
 namespace {
 
-// Every identifier the dictionaries read, ascending, without repeats.
-std::vector<uint32_t> LibraryIds() {
-  std::vector<uint32_t> ids;
-  for (const _Donnees::CatalogueRow* row = _Donnees::CatalogueBegin(); row != _Donnees::CatalogueEnd(); ++row) {
-    ids.push_back(_Donnees::LongNameId(row->kind));
-    ids.push_back(_Donnees::ShortNameId(row->kind));
-  }
-  for (const _Unit::UnitRow* row = _Unit::UnitRowsBegin(); row != _Unit::UnitRowsEnd(); ++row) {
-    if (row->shortNameId == 0) continue;
-    ids.push_back(row->shortNameId);
-    ids.push_back(row->shortNameId + _Unit::kLongNameIdOffset);
-  }
-  for (int group = _Unit::kFirstGroup + 1; group <= _Unit::kLastGroup; ++group) {
-    ids.push_back(_Unit::kGroupNameIdBase + static_cast<unsigned>(group - _Unit::kFirstGroup));
-  }
-  for (const _GeoMag::NorthRow* row = _GeoMag::NorthRowsBegin(); row != _GeoMag::NorthRowsEnd(); ++row) {
-    ids.push_back(row->longNameId);
-    ids.push_back(row->shortNameId);
-  }
-  for (const _Donnees::LabelRow* row = _Donnees::LabelRowsBegin(); row != _Donnees::LabelRowsEnd(); ++row) {
-    for (int value = row->first; value <= row->last; ++value) {
-      for (size_t i = 0; i < row->pieceCount; ++i) {
-        const unsigned step = row->stepLast && i + 1 == row->pieceCount ? static_cast<unsigned>(value - row->first) : 0;
-        ids.push_back(row->shortIds[i] + step);
-        ids.push_back(row->longIds[i] + step);
-      }
-    }
-  }
-  for (unsigned id : {_Donnees::kTwoStateShort0, _Donnees::kTwoStateLong0, _Donnees::kTwoStateShort1,
-                      _Donnees::kTwoStateLong1}) {
-    ids.push_back(id);
-  }
-  std::sort(ids.begin(), ids.end());
-  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-  return ids;
-}
-
 struct Target {
-  std::vector<uint32_t> ids = LibraryIds();
+  std::vector<unsigned> ids = lexo::PackIdentifiers();
   int fd = memfd_create("lexo-fuzz-module", MFD_CLOEXEC);
   std::string path = "/proc/self/fd/" + std::to_string(fd);
 };

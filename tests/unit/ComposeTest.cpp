@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "frame/PackIdentifiers.h"
 #include "frame/ResourceStrings.h"
 #include "platform/Platform.h"
 
@@ -19,6 +22,19 @@ TEST(ResourceStringsTest, ReadsByIdentifier) {
   const std::string cut = source.GetString(20094);
   EXPECT_EQ(cut.size(), 299u);
   EXPECT_EQ(cut.substr(0, 12), "abcdefghijab");
+}
+
+TEST(ResourceStringsTest, PackIdentifiersAreTheOnesTheLoadReads) {
+  const std::vector<unsigned> ids = lexo::PackIdentifiers();
+  // 140 kinds and 50 named units, two names each; 17 groups; 4 north texts;
+  // 193 label pieces of the tables and the 4 two-state pieces.
+  EXPECT_EQ(ids.size(), 594u);
+  EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+  EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+  for (unsigned id : {198u, 199u, 513u, 531u, 522u, 4091u, 4095u, 10104u, 20107u, 21000u, 38017u, 39002u, 39012u}) {
+    EXPECT_TRUE(std::binary_search(ids.begin(), ids.end(), id)) << id;
+  }
+  EXPECT_FALSE(std::binary_search(ids.begin(), ids.end(), 38018u));
 }
 
 TEST(ResourceStringsTest, MissingModuleReportsOnceAndReadsEmpty) {
