@@ -146,6 +146,19 @@ inline std::string Narrow(const char* utf8) {
   return out;
 }
 
+// A text of the ANSI code page (what the library gives on Windows) in UTF-8.
+inline std::string Utf8(const std::string& ansi) {
+  if (ansi.empty()) return ansi;
+  const int n = static_cast<int>(ansi.size());
+  const int wideLength = MultiByteToWideChar(CP_ACP, 0, ansi.data(), n, nullptr, 0);
+  std::wstring wide(static_cast<size_t>(wideLength), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, ansi.data(), n, &wide[0], wideLength);
+  const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, &out[0], length, nullptr, nullptr);
+  return out;
+}
+
 #else  // POSIX
 
 using Library = void*;
@@ -191,6 +204,7 @@ std::string CaptureReports(F fn) {
 
 // Narrow text is UTF-8 already.
 inline std::string Narrow(const char* utf8) { return utf8; }
+inline std::string Utf8(const std::string& narrow) { return narrow; }
 
 #endif
 

@@ -1,9 +1,9 @@
-// Language-pack tests: load the built library as a host does (dlopen, then
+// Language-pack tests: load the built library as a host does (then
 // GetLexoAPI) from a folder that holds the pack of one language, and read every
 // name the library takes from it. Built once per language; LEXO_PACK_LANGUAGE
-// names it.
+// names it. Names are checked in UTF-8: on Windows, where the library gives
+// them in the ANSI code page, they are converted first.
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "HostLoader.h"
 #include "lexo/Lexo.h"
 
 namespace {
@@ -22,9 +23,9 @@ _Lexo::XLexoAPI* g_api = nullptr;
 class LoadLibrary : public testing::Environment {
  public:
   void SetUp() override {
-    void* handle = dlopen(LEXO_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(handle, nullptr) << dlerror();
-    auto getAPI = reinterpret_cast<LexoGetAPIFunction>(dlsym(handle, "GetLexoAPI"));
+    host::Library handle = host::Load(LEXO_LIBRARY_PATH);
+    ASSERT_NE(handle, nullptr) << host::LastError();
+    LexoGetAPIFunction getAPI = host::GetAPIFunction(handle);
     ASSERT_NE(getAPI, nullptr);
     g_api = getAPI();
   }
@@ -67,7 +68,7 @@ bool FitsWesternCodePage(const std::string& text) {
 // without a placeholder left unfilled (labels are composed from pieces, so a
 // missing or stray piece shows this way) and readable on Windows.
 testing::AssertionResult IsSoundName(const CString& name) {
-  const std::string& s = name.GetStdString();
+  const std::string s = host::Utf8(name.GetStdString());
   if (s.empty()) return testing::AssertionFailure() << "empty";
   if (std::isspace(static_cast<unsigned char>(s.front())) || std::isspace(static_cast<unsigned char>(s.back())))
     return testing::AssertionFailure() << "white space around \"" << s << "\"";
@@ -113,7 +114,7 @@ TEST(Pack, EveryDataKindHasNamesThatFindItBack) {
     EXPECT_EQ(Data().GetTypeFromAnyName(shortName), kind) << shortName;
     // Upper case, accented letters included, and found back ignoring case.
     const CString upper = Data().GetLongName(kind, true);
-    EXPECT_TRUE(HasNoLowerCase(upper.GetStdString())) << upper;
+    EXPECT_TRUE(HasNoLowerCase(host::Utf8(upper.GetStdString()))) << upper;
     EXPECT_EQ(Data().GetTypeFromLongName(upper), kind) << upper;
   }
   EXPECT_EQ(count, 140);
@@ -283,7 +284,7 @@ CString Read(const Text& t) {
 TEST(Pack, TextsOfThisLanguage) {
   for (const Text& t : kTexts) {
     if (!IsLanguage(t.language)) continue;
-    EXPECT_EQ(Read(t), t.text) << t.what << " " << t.id << "/" << t.value;
+    EXPECT_EQ(host::Utf8(Read(t).GetStdString()), t.text) << t.what << " " << t.id << "/" << t.value;
   }
 }
 
@@ -309,11 +310,12 @@ constexpr OtherCase kOtherCase[] = {
 };
 
 int Find(const OtherCase& c) {
+  const CString name(host::Narrow(c.name));
   switch (c.what) {
-    case kDataLong: return Data().GetTypeFromLongName(c.name);
-    case kDataShort: return Data().GetTypeFromShortName(c.name);
-    case kUnitLong: return Units().GetUnitFromLongName(c.name);
-    case kNorthLong: return North().GetGeoMagFromLongName(c.name);
+    case kDataLong: return Data().GetTypeFromLongName(name);
+    case kDataShort: return Data().GetTypeFromShortName(name);
+    case kUnitLong: return Units().GetUnitFromLongName(name);
+    case kNorthLong: return North().GetGeoMagFromLongName(name);
     default: return -1;
   }
 }
