@@ -13,17 +13,7 @@
 
 namespace {
 
-host::Loaded g_lexo;
-
-class LoadLibrary : public testing::Environment {
- public:
-  void SetUp() override {
-    g_lexo = host::Load();
-    ASSERT_NE(g_lexo.api, nullptr) << host::LastError();
-  }
-};
-
-const testing::Environment* const g_environment = testing::AddGlobalTestEnvironment(new LoadLibrary);
+const testing::Environment* const g_environment = testing::AddGlobalTestEnvironment(new host::LoadBeforeAllTests);
 
 void Add(std::string& out, const CString& s) { (out += s.GetStdString()) += '|'; }
 void Add(std::string& out, long long n) { (out += std::to_string(n)) += '|'; }
@@ -31,10 +21,10 @@ void Add(std::string& out, long long n) { (out += std::to_string(n)) += '|'; }
 // One pass over every read operation, with the arguments that reach each of
 // their answers: every entry, the names of every entry, and misses.
 std::string ReadEverything() {
-  _Unit::XLexoUnitAPI& units = *g_lexo.api->GetUnitAPI();
-  _GeoMag::XLexoGeoMagAPI& north = *g_lexo.api->GetGeoMagAPI();
-  _Donnees::XLexoDataAPI& data = *g_lexo.api->GetDataAPI();
-  _Translate::XTranslateAPI& registry = *g_lexo.api->GetTranslateAPI();
+  _Unit::XLexoUnitAPI& units = host::Units();
+  _GeoMag::XLexoGeoMagAPI& north = host::North();
+  _Donnees::XLexoDataAPI& data = host::Data();
+  _Translate::XTranslateAPI& registry = host::Registry();
   std::string out;
 
   for (int group = 9999; group <= 10018; ++group) {
@@ -113,9 +103,9 @@ std::string ReadEverything() {
 }
 
 TEST(Concurrency, EightThreadsReadingSeeWhatOneSees) {
-  ASSERT_NE(g_lexo.api, nullptr);
+  ASSERT_NE(host::g_library.api, nullptr);
   // Labels for a host kind, so that host entries are read too.
-  const int kind = g_lexo.api->GetDataAPI()->RegisterDataType("ConcurrentFlag", 29, "Concurrent flag", "CF");
+  const int kind = host::Data().RegisterDataType("ConcurrentFlag", 29, "Concurrent flag", "CF");
   ASSERT_EQ(kind, -3);
   const std::string expected = ReadEverything();
 

@@ -1,5 +1,5 @@
-// Helpers of host-level test programs, on top of HostLoader.h:
-// the library loaded with its API resolved, standard error captured, and the
+// Helpers of host-level test programs, on top of HostLoader.h: the library
+// loaded with its API resolved, loaded once for a whole test program, and the
 // program's own folder, where the library looks for ResourceDLL.dll.
 
 #ifndef LEXO_TESTS_HOST_HOST_SUPPORT_H_
@@ -9,6 +9,8 @@
 #include <unistd.h>
 #endif
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <string>
 
@@ -16,13 +18,6 @@
 #include "lexo/Lexo.h"
 
 namespace host {
-
-// The error reports shown while fn runs (standard error on Linux, answered
-// message boxes on Windows).
-template <class F>
-std::string CaptureStderr(F fn) {
-  return CaptureReports(fn);
-}
 
 // The folder of this program, ending with its separator.
 inline std::string ProgramFolder() {
@@ -55,6 +50,26 @@ inline Loaded Load() {
   if (get != nullptr) loaded.api = get();
   return loaded;
 }
+
+// The library as the test program loaded it before its first test, and the
+// error reports shown while it loaded.
+inline Loaded g_library;
+inline std::string g_loadReport;
+
+// Loads the library once, before the first test of the program that
+// registers it with testing::AddGlobalTestEnvironment.
+class LoadBeforeAllTests : public testing::Environment {
+ public:
+  void SetUp() override {
+    g_loadReport = CaptureReports([] { g_library = Load(); });
+    ASSERT_NE(g_library.api, nullptr) << LastError();
+  }
+};
+
+inline _Donnees::XLexoDataAPI& Data() { return *g_library.api->GetDataAPI(); }
+inline _Unit::XLexoUnitAPI& Units() { return *g_library.api->GetUnitAPI(); }
+inline _GeoMag::XLexoGeoMagAPI& North() { return *g_library.api->GetGeoMagAPI(); }
+inline _Translate::XTranslateAPI& Registry() { return *g_library.api->GetTranslateAPI(); }
 
 }  // namespace host
 

@@ -13,33 +13,19 @@
 #include <string>
 #include <vector>
 
-#include "HostLoader.h"
+#include "HostSupport.h"
 #include "lexo/Lexo.h"
 
 namespace {
 
-LexoGetAPIFunction g_getAPI = nullptr;
-_Lexo::XLexoAPI* g_api = nullptr;
-std::string g_loadReport;  // the error reports shown while the library loaded
+const testing::Environment* const g_environment = testing::AddGlobalTestEnvironment(new host::LoadBeforeAllTests);
 
-class LoadLibrary : public testing::Environment {
- public:
-  void SetUp() override {
-    host::Library library = nullptr;
-    g_loadReport = host::CaptureReports([&] { library = host::Load(LEXO_LIBRARY_PATH); });
-    ASSERT_NE(library, nullptr) << host::LastError();
-    g_getAPI = host::GetAPIFunction(library);
-    ASSERT_NE(g_getAPI, nullptr);
-    g_api = g_getAPI();
-  }
-};
+using host::Data;
+using host::North;
+using host::Registry;
+using host::Units;
 
-const testing::Environment* const g_environment = testing::AddGlobalTestEnvironment(new LoadLibrary);
-
-_Donnees::XLexoDataAPI& Data() { return *g_api->GetDataAPI(); }
-_Unit::XLexoUnitAPI& Units() { return *g_api->GetUnitAPI(); }
-_GeoMag::XLexoGeoMagAPI& North() { return *g_api->GetGeoMagAPI(); }
-_Translate::XTranslateAPI& Registry() { return *g_api->GetTranslateAPI(); }
+_Lexo::XLexoAPI* Api() { return host::g_library.api; }
 
 std::vector<int> EnumValues(int kind) {
   CArray<int, int> values;
@@ -52,18 +38,18 @@ std::vector<int> EnumValues(int kind) {
 
 // Must stay the first test to register anything: the host's first kind is -3.
 TEST(Frame, FirstHostKindIsMinusThree) {
-  ASSERT_NE(g_api, nullptr);
+  ASSERT_NE(Api(), nullptr);
   EXPECT_EQ(Data().RegisterDataType("HostFirst", 1, "Host first", "HF"), -3);
   EXPECT_EQ(Data().RegisterDataType("HostSecond", 1, "Host second", "HS"), -4);
 }
 
 TEST(Frame, SamePointersEveryCall) {
-  EXPECT_EQ(g_getAPI(), g_api);
-  EXPECT_EQ(g_api->GetUnitAPI(), g_api->GetUnitAPI());
-  EXPECT_EQ(g_api->GetGeoMagAPI(), g_api->GetGeoMagAPI());
-  EXPECT_EQ(g_api->GetDataAPI(), g_api->GetDataAPI());
-  EXPECT_EQ(g_api->GetTranslateAPI(), g_api->GetTranslateAPI());
-  EXPECT_NE(static_cast<void*>(g_api->GetUnitAPI()), static_cast<void*>(g_api->GetDataAPI()));
+  EXPECT_EQ(host::GetAPIFunction(host::g_library.handle)(), Api());
+  EXPECT_EQ(Api()->GetUnitAPI(), Api()->GetUnitAPI());
+  EXPECT_EQ(Api()->GetGeoMagAPI(), Api()->GetGeoMagAPI());
+  EXPECT_EQ(Api()->GetDataAPI(), Api()->GetDataAPI());
+  EXPECT_EQ(Api()->GetTranslateAPI(), Api()->GetTranslateAPI());
+  EXPECT_NE(static_cast<void*>(Api()->GetUnitAPI()), static_cast<void*>(Api()->GetDataAPI()));
 }
 
 TEST(Frame, InterfacesAreBareTablesOfOperations) {
@@ -113,7 +99,7 @@ TEST(Frame, HostileNumbersGetDefinedAnswers) {
 
 #if LEXO_TEST_WITH_PACK
 
-TEST(WithPack, LoadsWithoutAnyReport) { EXPECT_EQ(g_loadReport, ""); }
+TEST(WithPack, LoadsWithoutAnyReport) { EXPECT_EQ(host::g_loadReport, ""); }
 
 TEST(WithPack, DataKindNames) {
   EXPECT_EQ(Data().GetLongName(3, false), "Long 20003");
@@ -206,8 +192,8 @@ TEST(NoReadablePack, OneReportPerOpening) {
   // Units, north references and data kinds open the module once each; every
   // label text is composed through an opening of its own: two texts for each
   // of the 140 fixed labels and the two two-state labels of kind 135.
-  EXPECT_EQ(host::CountReports(g_loadReport), host::kOpeningsPerLoad);
-  EXPECT_EQ(g_loadReport.size(), host::CountReports(g_loadReport) * (sizeof(host::kReport) - 1));
+  EXPECT_EQ(host::CountReports(host::g_loadReport), host::kOpeningsPerLoad);
+  EXPECT_EQ(host::g_loadReport.size(), host::CountReports(host::g_loadReport) * (sizeof(host::kReport) - 1));
 }
 
 TEST(NoReadablePack, LocalizedNamesAreEmpty) {

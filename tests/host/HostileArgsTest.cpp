@@ -14,22 +14,12 @@
 
 namespace {
 
-host::Loaded g_lexo;
+const testing::Environment* const g_environment = testing::AddGlobalTestEnvironment(new host::LoadBeforeAllTests);
 
-class LoadLibrary : public testing::Environment {
- public:
-  void SetUp() override {
-    g_lexo = host::Load();
-    ASSERT_NE(g_lexo.api, nullptr) << host::LastError();
-  }
-};
-
-const testing::Environment* const g_environment = testing::AddGlobalTestEnvironment(new LoadLibrary);
-
-_Donnees::XLexoDataAPI& Data() { return *g_lexo.api->GetDataAPI(); }
-_Unit::XLexoUnitAPI& Units() { return *g_lexo.api->GetUnitAPI(); }
-_GeoMag::XLexoGeoMagAPI& North() { return *g_lexo.api->GetGeoMagAPI(); }
-_Translate::XTranslateAPI& Registry() { return *g_lexo.api->GetTranslateAPI(); }
+using host::Data;
+using host::North;
+using host::Registry;
+using host::Units;
 
 constexpr int kNumbers[] = {INT_MIN, INT_MAX, 0, -1};
 

@@ -69,21 +69,17 @@ const Kind& ThisKind() {
 
 bool RootReadsAnything() { return std::strcmp(ThisKind().name, "no_read_permission") == 0 && geteuid() == 0; }
 
-host::Loaded g_lexo;
-std::string g_loadReport;
-
-class PlaceFileThenLoad : public testing::Environment {
+class PlaceFileThenLoad : public host::LoadBeforeAllTests {
  public:
   void SetUp() override {
     std::error_code ignored;
     fs::remove_all(g_pack, ignored);
     ThisKind().make();
-    g_loadReport = host::CaptureStderr([] { g_lexo = host::Load(); });
-    ASSERT_NE(g_lexo.api, nullptr) << host::LastError();
+    host::LoadBeforeAllTests::SetUp();
   }
   void TearDown() override {
-    if (g_lexo.handle != nullptr) {
-      EXPECT_TRUE(host::Unload(g_lexo.handle));
+    if (host::g_library.handle != nullptr) {
+      EXPECT_TRUE(host::Unload(host::g_library.handle));
     }
     std::error_code ignored;
     fs::remove_all(g_pack, ignored);
@@ -92,35 +88,35 @@ class PlaceFileThenLoad : public testing::Environment {
 
 const testing::Environment* const g_environment = testing::AddGlobalTestEnvironment(new PlaceFileThenLoad);
 
-_Donnees::XLexoDataAPI& Data() { return *g_lexo.api->GetDataAPI(); }
+using host::Data;
 
 TEST(SpecialFile, LoadsWithReportsOrPackNames) {
-  ASSERT_NE(g_lexo.api, nullptr);
+  ASSERT_NE(host::g_library.api, nullptr);
   if (RootReadsAnything()) GTEST_SKIP() << "root reads any file";
   EXPECT_EQ(Data().GetInternalName(3), "VitFond");
-  EXPECT_EQ(g_lexo.api->GetUnitAPI()->GetUnitInternalName(7), "DistMetre");
+  EXPECT_EQ(host::g_library.api->GetUnitAPI()->GetUnitInternalName(7), "DistMetre");
   if (ThisKind().readable) {
-    EXPECT_EQ(g_loadReport, "");
+    EXPECT_EQ(host::g_loadReport, "");
     EXPECT_EQ(Data().GetLongName(3, false), "Long 20003");
-    EXPECT_EQ(g_lexo.api->GetGeoMagAPI()->GetGeoMagLongName(2), "Magnetic north");
+    EXPECT_EQ(host::g_library.api->GetGeoMagAPI()->GetGeoMagLongName(2), "Magnetic north");
   } else {
-    EXPECT_EQ(host::CountReports(g_loadReport), host::kOpeningsPerLoad);
+    EXPECT_EQ(host::CountReports(host::g_loadReport), host::kOpeningsPerLoad);
     EXPECT_EQ(Data().GetLongName(3, false), "");
     EXPECT_EQ(Data().GetEnumShortName(109, 21), "");
-    EXPECT_EQ(g_lexo.api->GetGeoMagAPI()->GetGeoMagLongName(2), "");
+    EXPECT_EQ(host::g_library.api->GetGeoMagAPI()->GetGeoMagLongName(2), "");
   }
 }
 
 #if LEXO_TRUNCATE_AFTER_LOAD
 TEST(SpecialFile, PackTruncatedWhileOpenKeepsLoadedNames) {
-  ASSERT_NE(g_lexo.api, nullptr);
+  ASSERT_NE(host::g_library.api, nullptr);
   ASSERT_EQ(truncate(g_pack.c_str(), 0), 0);
   EXPECT_EQ(Data().GetLongName(3, false), "Long 20003");
   EXPECT_EQ(Data().GetEnumShortName(109, 21), "WIG cat A");
   // A two-state kind composes its labels from the pack now: an empty file.
   int kind = 0;
   const std::string report =
-      host::CaptureStderr([&] { kind = Data().RegisterDataType("AfterTruncation", 29, "Flag", "F"); });
+      host::CaptureReports([&] { kind = Data().RegisterDataType("AfterTruncation", 29, "Flag", "F"); });
   EXPECT_EQ(kind, -3);
   EXPECT_EQ(host::CountReports(report), 4u);
   EXPECT_EQ(Data().GetEnumLongName(kind, 1), "");

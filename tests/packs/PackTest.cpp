@@ -13,29 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "HostLoader.h"
+#include "HostSupport.h"
 #include "lexo/Lexo.h"
 
 namespace {
 
-_Lexo::XLexoAPI* g_api = nullptr;
+const testing::Environment* const g_environment = testing::AddGlobalTestEnvironment(new host::LoadBeforeAllTests);
 
-class LoadLibrary : public testing::Environment {
- public:
-  void SetUp() override {
-    host::Library handle = host::Load(LEXO_LIBRARY_PATH);
-    ASSERT_NE(handle, nullptr) << host::LastError();
-    LexoGetAPIFunction getAPI = host::GetAPIFunction(handle);
-    ASSERT_NE(getAPI, nullptr);
-    g_api = getAPI();
-  }
-};
-
-const testing::Environment* const g_environment = testing::AddGlobalTestEnvironment(new LoadLibrary);
-
-_Donnees::XLexoDataAPI& Data() { return *g_api->GetDataAPI(); }
-_Unit::XLexoUnitAPI& Units() { return *g_api->GetUnitAPI(); }
-_GeoMag::XLexoGeoMagAPI& North() { return *g_api->GetGeoMagAPI(); }
+using host::Data;
+using host::North;
+using host::Units;
 
 bool IsLanguage(const char* language) { return std::strcmp(LEXO_PACK_LANGUAGE, language) == 0; }
 
