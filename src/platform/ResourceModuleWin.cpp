@@ -4,13 +4,7 @@
 
 #include "platform/ResourceModule.h"
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/WinApi.h"
 #undef LoadString  // ours, not the system's macro
 
 #include <climits>
