@@ -273,6 +273,26 @@ void NotFound(std::FILE* err, const char* what, const std::string& arg) {
   std::fprintf(err, "lexo: no %s has the number or name \"%s\".\n", what, Printable(arg).c_str());
 }
 
+// The entries that resolve(arg, &number) finds for the arguments, in their
+// order; each argument that finds none is reported. *status becomes 1 when
+// one was not found, else 0.
+template <class Resolve>
+std::vector<int> ResolveAll(const std::vector<std::string>& args, const char* what, Resolve resolve, std::FILE* err,
+                            int* status) {
+  std::vector<int> found;
+  *status = 0;
+  for (const std::string& arg : args) {
+    int number = 0;
+    if (resolve(arg, &number)) {
+      found.push_back(number);
+    } else {
+      NotFound(err, what, arg);
+      *status = 1;
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 int PrintOverview(_Lexo::XLexoAPI& api, const std::string& packPath, std::FILE* out) {
@@ -341,17 +361,9 @@ int DataCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, std:
     PrintDataTable(data, DataKinds(data), out);
     return 0;
   }
-  std::vector<int> kinds;
   int status = 0;
-  for (const std::string& arg : args) {
-    int kind = 0;
-    if (ResolveKind(data, arg, &kind)) {
-      kinds.push_back(kind);
-    } else {
-      NotFound(err, "data kind", arg);
-      status = 1;
-    }
-  }
+  const std::vector<int> kinds = ResolveAll(
+      args, "data kind", [&](const std::string& arg, int* kind) { return ResolveKind(data, arg, kind); }, err, &status);
   if (!kinds.empty()) PrintDataTable(data, kinds, out);
   return status;
 }
@@ -362,17 +374,9 @@ int UnitsCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, std
     PrintUnitTable(units, Units(units), out);
     return 0;
   }
-  std::vector<int> list;
   int status = 0;
-  for (const std::string& arg : args) {
-    int unit = 0;
-    if (ResolveUnit(units, arg, &unit)) {
-      list.push_back(unit);
-    } else {
-      NotFound(err, "unit", arg);
-      status = 1;
-    }
-  }
+  const std::vector<int> list = ResolveAll(
+      args, "unit", [&](const std::string& arg, int* unit) { return ResolveUnit(units, arg, unit); }, err, &status);
   if (!list.empty()) PrintUnitTable(units, list, out);
   return status;
 }
@@ -384,21 +388,18 @@ int GroupsCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, st
     PrintGroupTable(units, all, out);
     return 0;
   }
-  std::vector<int> groups;
-  int status = 0;
-  for (const std::string& arg : args) {
+  const auto resolveGroup = [&](const std::string& arg, int* group) {
     int number = 0;
     const bool isNumber = ParseInt(arg, &number);
-    const auto found = std::find_if(all.begin(), all.end(), [&](int group) {
-      return isNumber ? group == number : !arg.empty() && EqualsNoCase(Str(units.GetGroupName(group)), arg);
+    const auto found = std::find_if(all.begin(), all.end(), [&](int candidate) {
+      return isNumber ? candidate == number : !arg.empty() && EqualsNoCase(Str(units.GetGroupName(candidate)), arg);
     });
-    if (found != all.end()) {
-      groups.push_back(*found);
-    } else {
-      NotFound(err, "unit group", arg);
-      status = 1;
-    }
-  }
+    if (found == all.end()) return false;
+    *group = *found;
+    return true;
+  };
+  int status = 0;
+  const std::vector<int> groups = ResolveAll(args, "unit group", resolveGroup, err, &status);
   if (!groups.empty()) PrintGroupTable(units, groups, out);
   return status;
 }
