@@ -27,8 +27,7 @@ inline std::map<std::string, Check>& Checks() {
   return checks;
 }
 
-inline void Record(const std::string& name, double value, double limit, const std::string& what,
-                   bool atLeast = false) {
+inline void Record(const std::string& name, double value, double limit, const std::string& what, bool atLeast = false) {
   Checks()[name] = Check{value, limit, atLeast, what};
 }
 
@@ -90,8 +89,8 @@ int RunAndCheck(int argc, char** argv, AfterRun afterRun) {
     }
     const bool pass = check.atLeast ? check.value >= check.limit : check.value <= check.limit;
     if (!pass) ++failed;
-    std::printf("%-56s %10.3f %s%7.2f  %-6s %s\n", name.c_str(), check.value, check.atLeast ? ">=" : "<=",
-                check.limit, pass ? "met" : "MISSED", check.what.c_str());
+    std::printf("%-56s %10.3f %s%7.2f  %-6s %s\n", name.c_str(), check.value, check.atLeast ? ">=" : "<=", check.limit,
+                pass ? "met" : "MISSED", check.what.c_str());
   }
   size_t targets = 0;
   for (const auto& [name, check] : Checks()) targets += check.limit > 0 ? 1 : 0;

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "frame/PackIdentifiers.h"
 #include "frame/Module.h"
+#include "frame/PackIdentifiers.h"
 #include "frame/ResourceStrings.h"
 #include "lexo/Lexo.h"
 

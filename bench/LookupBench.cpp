@@ -86,9 +86,9 @@ void ByNumber(benchmark::State& state, const std::string& name, const std::vecto
       });
 }
 
-#define BY_NUMBER(label, ids, expr)                                                  \
-  BENCHMARK_CAPTURE(ByNumberCase, label, #label, [] { return ids; },                 \
-                    [](int id) -> CString { return expr; })                         \
+#define BY_NUMBER(label, ids, expr)                                                            \
+  BENCHMARK_CAPTURE(                                                                           \
+      ByNumberCase, label, #label, [] { return ids; }, [](int id) -> CString { return expr; }) \
       ->UseManualTime()
 
 template <class Ids, class Get>
@@ -149,12 +149,12 @@ void Forward(benchmark::State& state, const char* name, Get get) {
         benchmark::DoNotOptimize(text);
       });
 }
-BENCHMARK_CAPTURE(Forward, GetLongNameFromInternalName, "GetLongNameFromInternalName",
-                  [](const CString& s) { return Registry()->GetLongNameFromInternalName(s, false); })
-    ->UseManualTime();
-BENCHMARK_CAPTURE(Forward, GetShortNameFromInternalName, "GetShortNameFromInternalName",
-                  [](const CString& s) { return Registry()->GetShortNameFromInternalName(s); })
-    ->UseManualTime();
+BENCHMARK_CAPTURE(Forward, GetLongNameFromInternalName, "GetLongNameFromInternalName", [](const CString& s) {
+  return Registry()->GetLongNameFromInternalName(s, false);
+})->UseManualTime();
+BENCHMARK_CAPTURE(Forward, GetShortNameFromInternalName, "GetShortNameFromInternalName", [](const CString& s) {
+  return Registry()->GetShortNameFromInternalName(s);
+})->UseManualTime();
 
 // The same forward lookup against a gettext catalog of the same texts
 // (msgid = internal name), bound once.
@@ -210,8 +210,9 @@ void ByNameCase(benchmark::State& state, const char* name, Names names, bool fol
 std::vector<std::string> DataNames(int which) {
   std::vector<std::string> names;
   for (int kind : CatalogueKinds()) {
-    const CString s = which == 0 ? Data()->GetInternalName(kind)
-                                 : which == 1 ? Data()->GetLongName(kind, false) : Data()->GetShortName(kind);
+    const CString s = which == 0   ? Data()->GetInternalName(kind)
+                      : which == 1 ? Data()->GetLongName(kind, false)
+                                   : Data()->GetShortName(kind);
     names.push_back(s.GetStdString());
   }
   return names;
@@ -219,8 +220,9 @@ std::vector<std::string> DataNames(int which) {
 std::vector<std::string> UnitNames(int which) {
   std::vector<std::string> names;
   for (int unit : UnitIds()) {
-    const CString s = which == 0 ? Units()->GetUnitInternalName(unit)
-                                 : which == 1 ? Units()->GetUnitLongName(unit) : Units()->GetUnitShortName(unit);
+    const CString s = which == 0   ? Units()->GetUnitInternalName(unit)
+                      : which == 1 ? Units()->GetUnitLongName(unit)
+                                   : Units()->GetUnitShortName(unit);
     names.push_back(s.GetStdString());
   }
   return names;
@@ -228,8 +230,9 @@ std::vector<std::string> UnitNames(int which) {
 std::vector<std::string> NorthNames(int which) {
   std::vector<std::string> names;
   for (int ref : NorthIds()) {
-    const CString s = which == 0 ? North()->GetGeoMagInternalName(ref)
-                                 : which == 1 ? North()->GetGeoMagLongName(ref) : North()->GetGeoMagShortName(ref);
+    const CString s = which == 0   ? North()->GetGeoMagInternalName(ref)
+                      : which == 1 ? North()->GetGeoMagLongName(ref)
+                                   : North()->GetGeoMagShortName(ref);
     names.push_back(s.GetStdString());
   }
   return names;
@@ -243,9 +246,9 @@ std::vector<std::string> LabelNames(bool longNames) {
   return names;
 }
 
-#define BY_NAME(label, names, fold, expr)                                                            \
-  BENCHMARK_CAPTURE(ByNameCase, label, #label, [] { return names; }, fold,                           \
-                    [](const CString& name) { return expr; })                                        \
+#define BY_NAME(label, names, fold, expr)                                                              \
+  BENCHMARK_CAPTURE(                                                                                   \
+      ByNameCase, label, #label, [] { return names; }, fold, [](const CString& name) { return expr; }) \
       ->UseManualTime()
 
 BY_NAME(GetTypeFromInternalName, DataNames(0), false, Data()->GetTypeFromInternalName(name));
@@ -273,8 +276,8 @@ BY_NAME(GetEnumValueFromName, LabelNames(true), false, Data()->GetEnumValueFromN
 struct Scaled {
   std::unique_ptr<_Lexo::CLexoModule> module;
   std::vector<std::string> internal, longNames, shortNames;  // of the registered kinds
-  double bytesPerKind = 0;  // resident growth per RegisterDataType
-  double heapPerKind = 0;   // allocated bytes per RegisterDataType
+  double bytesPerKind = 0;                                   // resident growth per RegisterDataType
+  double heapPerKind = 0;                                    // allocated bytes per RegisterDataType
   double nameBytesPerKind = 0;
 };
 
@@ -301,9 +304,9 @@ std::unique_ptr<Scaled> BuildScaled(int n) {
   }
   double names = 0;
   for (int i = 0; i < n; ++i) {
-    names += static_cast<double>(s->internal[static_cast<size_t>(i)].size() +
-                                 s->longNames[static_cast<size_t>(i)].size() +
-                                 s->shortNames[static_cast<size_t>(i)].size());
+    names +=
+        static_cast<double>(s->internal[static_cast<size_t>(i)].size() + s->longNames[static_cast<size_t>(i)].size() +
+                            s->shortNames[static_cast<size_t>(i)].size());
   }
   malloc_trim(0);
   const long rss0 = ResidentBytes();
@@ -316,8 +319,7 @@ std::unique_ptr<Scaled> BuildScaled(int n) {
   s->heapPerKind = static_cast<double>(mallinfo2().uordblks - heap0) / n;
   s->nameBytesPerKind = names / n;
   for (int i = 0; i < n; ++i) {
-    s->module->m_translate.AddTranslation(Name("Extra%07d", i), Name("Extra long name %07d", i),
-                                          Name("EX%07d", i));
+    s->module->m_translate.AddTranslation(Name("Extra%07d", i), Name("Extra long name %07d", i), Name("EX%07d", i));
   }
   return s;
 }
@@ -389,8 +391,8 @@ void BM_Scale(benchmark::State& state) {
         kOps, [&](int i) { benchmark::DoNotOptimize(registry.GetInternalNameFromLongName(upperLong[at(i)])); });
     ns["GetInternalNameFromShortName"] = TimePerOp(
         kOps, [&](int i) { benchmark::DoNotOptimize(registry.GetInternalNameFromShortName(upperShort[at(i)])); });
-    ns["GetInternalNameFromName"] = TimePerOp(
-        kOps, [&](int i) { benchmark::DoNotOptimize(registry.GetInternalNameFromName(upperShort[at(i)])); });
+    ns["GetInternalNameFromName"] =
+        TimePerOp(kOps, [&](int i) { benchmark::DoNotOptimize(registry.GetInternalNameFromName(upperShort[at(i)])); });
     ns["hot: baseline std::unordered_map find"] = TimePerOp(kOps, [&](int i) {
       const auto it = plain.find(s->internal[hot[hotAt(i)]]);
       benchmark::DoNotOptimize(it == plain.end() ? -1 : it->second);
@@ -403,15 +405,12 @@ void BM_Scale(benchmark::State& state) {
         TimePerOp(kOps, [&](int i) { benchmark::DoNotOptimize(data.GetTypeFromShortName(hotUpperShort[hotAt(i)])); });
     ns["hot: GetTypeFromAnyName"] =
         TimePerOp(kOps, [&](int i) { benchmark::DoNotOptimize(data.GetTypeFromAnyName(hotUpperShort[hotAt(i)])); });
-    ns["hot: GetInternalNameFromLongName"] = TimePerOp(kOps, [&](int i) {
-      benchmark::DoNotOptimize(registry.GetInternalNameFromLongName(hotUpperLong[hotAt(i)]));
-    });
-    ns["hot: GetInternalNameFromShortName"] = TimePerOp(kOps, [&](int i) {
-      benchmark::DoNotOptimize(registry.GetInternalNameFromShortName(hotUpperShort[hotAt(i)]));
-    });
-    ns["hot: GetInternalNameFromName"] = TimePerOp(kOps, [&](int i) {
-      benchmark::DoNotOptimize(registry.GetInternalNameFromName(hotUpperShort[hotAt(i)]));
-    });
+    ns["hot: GetInternalNameFromLongName"] = TimePerOp(
+        kOps, [&](int i) { benchmark::DoNotOptimize(registry.GetInternalNameFromLongName(hotUpperLong[hotAt(i)])); });
+    ns["hot: GetInternalNameFromShortName"] = TimePerOp(
+        kOps, [&](int i) { benchmark::DoNotOptimize(registry.GetInternalNameFromShortName(hotUpperShort[hotAt(i)])); });
+    ns["hot: GetInternalNameFromName"] = TimePerOp(
+        kOps, [&](int i) { benchmark::DoNotOptimize(registry.GetInternalNameFromName(hotUpperShort[hotAt(i)])); });
   }
   for (const auto& [op, value] : ns) {
     state.counters[op + "_ns"] = value;

@@ -39,10 +39,10 @@
 #endif
 
 // Fixed answers and identifiers.
-inline constexpr int DataTypeEnd = 32000;    // end of a walk; "no data kind"
-inline constexpr int EnumValueNone = -747;   // a label search that matched nothing
-inline constexpr int NoUnit = 1;             // the no-unit entry, "PasDUnite"
-inline constexpr int NoUnitGroup = 10000;    // the group of the no-unit entry
+inline constexpr int DataTypeEnd = 32000;   // end of a walk; "no data kind"
+inline constexpr int EnumValueNone = -747;  // a label search that matched nothing
+inline constexpr int NoUnit = 1;            // the no-unit entry, "PasDUnite"
+inline constexpr int NoUnitGroup = 10000;   // the group of the no-unit entry
 
 namespace _Unit {
 
@@ -194,8 +194,7 @@ class XTranslateAPI {
   // 0. Registers a triple; true when now registered (also for a repeat with
   //    the same names ignoring case), false when internalName is already
   //    registered with other names (nothing changes).
-  virtual bool AddTranslation(const CString& internalName, const CString& longName,
-                              const CString& shortName) = 0;
+  virtual bool AddTranslation(const CString& internalName, const CString& longName, const CString& shortName) = 0;
   // 1. Long name registered under internalName (exact), upper-cased when
   //    upperCase; internalName itself, unchanged, when not registered.
   virtual CString GetLongNameFromInternalName(const CString& internalName, bool upperCase) = 0;
@@ -217,9 +216,9 @@ namespace _Lexo {
 // The root interface. Each operation returns the same pointer on every call.
 class XLexoAPI {
  public:
-  virtual _Unit::XLexoUnitAPI* GetUnitAPI() = 0;          // 0
-  virtual _GeoMag::XLexoGeoMagAPI* GetGeoMagAPI() = 0;    // 1
-  virtual _Donnees::XLexoDataAPI* GetDataAPI() = 0;       // 2
+  virtual _Unit::XLexoUnitAPI* GetUnitAPI() = 0;             // 0
+  virtual _GeoMag::XLexoGeoMagAPI* GetGeoMagAPI() = 0;       // 1
+  virtual _Donnees::XLexoDataAPI* GetDataAPI() = 0;          // 2
   virtual _Translate::XTranslateAPI* GetTranslateAPI() = 0;  // 3
 };
 

@@ -19,7 +19,7 @@ class CString {
   CString(const char* text) : m_str(text != nullptr ? text : "") {}  // NOLINT: implicit, as hosts expect
   CString(const char* text, int length)
       : m_str(text != nullptr && length > 0 ? std::string(text, static_cast<size_t>(length)) : std::string()) {}
-  CString(const std::string& text) : m_str(text) {}  // NOLINT
+  CString(const std::string& text) : m_str(text) {}        // NOLINT
   CString(std::string&& text) : m_str(std::move(text)) {}  // NOLINT
 
   // Length in bytes.
@@ -36,9 +36,7 @@ class CString {
   int Compare(const char* text) const { return std::strcmp(m_str.c_str(), text != nullptr ? text : ""); }
 
   // The byte at index; 0 when the index is out of range.
-  char GetAt(int index) const {
-    return index >= 0 && index < GetLength() ? m_str[static_cast<size_t>(index)] : '\0';
-  }
+  char GetAt(int index) const { return index >= 0 && index < GetLength() ? m_str[static_cast<size_t>(index)] : '\0'; }
   // Byte index of the first occurrence of text at or after start; -1 if none.
   int Find(const char* text, int start = 0) const {
     if (text == nullptr || start < 0 || start > GetLength()) return -1;
@@ -73,9 +71,7 @@ class CArray {
   bool IsEmpty() const { return m_items.empty(); }
 
   // The element at index; a default TYPE when the index is out of range.
-  TYPE GetAt(int index) const {
-    return index >= 0 && index < GetSize() ? m_items[static_cast<size_t>(index)] : TYPE();
-  }
+  TYPE GetAt(int index) const { return index >= 0 && index < GetSize() ? m_items[static_cast<size_t>(index)] : TYPE(); }
   void SetAt(int index, ARG_TYPE value) {
     if (index >= 0 && index < GetSize()) m_items[static_cast<size_t>(index)] = value;
   }

@@ -155,11 +155,16 @@ const CatalogueRow* CatalogueEnd() { return kCatalogue + sizeof(kCatalogue) / si
 unsigned NameIdBase(int kind) {
   // The bow/stern and port/starboard GPS offsets read each other's strings.
   switch (kind) {
-    case 104: return 106;
-    case 105: return 107;
-    case 106: return 104;
-    case 107: return 105;
-    default: return static_cast<unsigned>(kind);
+    case 104:
+      return 106;
+    case 105:
+      return 107;
+    case 106:
+      return 104;
+    case 107:
+      return 105;
+    default:
+      return static_cast<unsigned>(kind);
   }
 }
 

@@ -132,9 +132,10 @@ int CDataManager::RegisterDataType(const std::string& internalName, int group, c
   if (const int* known = m_byInternalName.Find(internalName)) {
     const int kind = *known;
     const Entry& entry = *Find(kind);
-    const bool same = entry.group == group &&
-                      lexo::text::EqualsNoCase(longName, m_registry->GetLongNameFromInternalName(internalName, false)) &&
-                      lexo::text::EqualsNoCase(shortName, m_registry->GetShortNameFromInternalName(internalName));
+    const bool same =
+        entry.group == group &&
+        lexo::text::EqualsNoCase(longName, m_registry->GetLongNameFromInternalName(internalName, false)) &&
+        lexo::text::EqualsNoCase(shortName, m_registry->GetShortNameFromInternalName(internalName));
     return same ? kind : kDataTypeEnd;
   }
   // Only this function adds negative kinds and none is ever removed, so the

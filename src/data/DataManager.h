@@ -92,9 +92,9 @@ class CDataManager {
   // what a scan of the table in ascending order finds first.
   lexo::CNameIndex<int> m_byInternalName{lexo::NameMatch::kExact};
   lexo::CNameIndex<int> m_byInternalNameNoCase{lexo::NameMatch::kNoCase};
-  int m_nextHostType = -1;  // first negative kind without entry
+  int m_nextHostType = -1;                    // first negative kind without entry
   _Translate::CTranslateManager* m_registry;  // not owned
-  CEnumInfosManager* m_labels;  // not owned; may be built before this manager
+  CEnumInfosManager* m_labels;                // not owned; may be built before this manager
 };
 
 }  // namespace _Donnees

@@ -95,8 +95,7 @@ class CNameIndex {
   };
 
   uint32_t Hash(const std::string& name) const {
-    const size_t h = m_match == NameMatch::kExact ? std::hash<std::string_view>()(name)
-                                                  : text::FoldHash(name);
+    const size_t h = m_match == NameMatch::kExact ? std::hash<std::string_view>()(name) : text::FoldHash(name);
     return static_cast<uint32_t>(h ^ (h >> 32));
   }
 

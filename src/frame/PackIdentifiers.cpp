@@ -35,8 +35,8 @@ std::vector<unsigned> PackIdentifiers() {
       ids.insert(ids.end(), longIds.begin(), longIds.end());
     }
   }
-  for (unsigned id : {_Donnees::kTwoStateShort0, _Donnees::kTwoStateLong0, _Donnees::kTwoStateShort1,
-                      _Donnees::kTwoStateLong1}) {
+  for (unsigned id :
+       {_Donnees::kTwoStateShort0, _Donnees::kTwoStateLong0, _Donnees::kTwoStateShort1, _Donnees::kTwoStateLong1}) {
     ids.push_back(id);
   }
   std::sort(ids.begin(), ids.end());

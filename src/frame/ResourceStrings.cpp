@@ -15,8 +15,8 @@ struct CResourceStrings::Module {
   std::unique_ptr<platform::ResourceModule> module;
   bool remember = false;
   mutable std::map<uint32_t, std::vector<std::string>> blocks;  // by id / 16
-  mutable bool readAll = false;   // whether every block was asked for at once
-  mutable bool complete = false;  // whether blocks holds every block of the pack
+  mutable bool readAll = false;                                 // whether every block was asked for at once
+  mutable bool complete = false;                                // whether blocks holds every block of the pack
   // Sources and the load using this module. Counted without atomics: every
   // user lives on the loading thread.
   int users = 0;

@@ -69,7 +69,7 @@ class CResourceLoad {
 
  private:
   friend class CResourceStrings;
-  CResourceLoad* m_outer;  // the load active before this one, if any
+  CResourceLoad* m_outer;                        // the load active before this one, if any
   CResourceStrings::Module* m_module = nullptr;  // null until a source opens the pack
   bool m_active = true;
 };

@@ -3,7 +3,6 @@
 #include <iterator>
 #include <new>
 
-
 namespace _GeoMag {
 
 using lexo::CNameTriple;
@@ -67,8 +66,6 @@ int CGeoMagManager::GetGeoMagFromInternalName(const std::string& name) const {
   return m_byName->FirstWithNameNoCase(&CNameTriple::internalName, name, -1);
 }
 
-int CGeoMagManager::GetGeoMagFromAnyName(const std::string& name) const {
-  return m_byName->FirstWithAnyName(name, -1);
-}
+int CGeoMagManager::GetGeoMagFromAnyName(const std::string& name) const { return m_byName->FirstWithAnyName(name, -1); }
 
 }  // namespace _GeoMag

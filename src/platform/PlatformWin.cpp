@@ -65,9 +65,7 @@ std::string HostExecutableString(unsigned id, size_t max_chars) {
   return n > 0 ? std::string(buf.data()) : std::string();
 }
 
-void ShowErrorBox(const char* text, const char* caption) {
-  MessageBoxA(nullptr, text, caption, MB_ICONERROR);
-}
+void ShowErrorBox(const char* text, const char* caption) { MessageBoxA(nullptr, text, caption, MB_ICONERROR); }
 
 }  // namespace platform
 }  // namespace lexo

@@ -60,13 +60,10 @@ constexpr uint64_t kWindowAlign = 4096;
 // language pack needs a few thousand; this bounds the work on crafted input.
 constexpr uint64_t kEntryBudget = 1u << 20;
 
-uint16_t Le16(const unsigned char* p) {
-  return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
+uint16_t Le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
 uint32_t Le32(const unsigned char* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-         (static_cast<uint32_t>(p[2]) << 16) |
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
          (static_cast<uint32_t>(p[3]) << 24);
 }
 
@@ -386,8 +383,7 @@ struct ResourceModule::Impl {
     sections.reserve(section_count);
     for (uint64_t i = 0; i < section_count; ++i) {
       const unsigned char* s = raw.data() + i * kSectionHeaderSize;
-      sections.push_back(
-          Section{Le32(s + 12), Le32(s + 8), Le32(s + 16), Le32(s + 20)});
+      sections.push_back(Section{Le32(s + 12), Le32(s + 8), Le32(s + 16), Le32(s + 20)});
     }
 
     // The data directories present are those both counted and inside the
@@ -399,8 +395,7 @@ struct ResourceModule::Impl {
     if (directories > room) directories = room;
     if (directories > kResourceDirectoryIndex) {
       unsigned char dir[kDataDirectorySize];
-      if (!ReadAt(optional + fixed + kResourceDirectoryIndex * kDataDirectorySize,
-                  dir, sizeof(dir))) {
+      if (!ReadAt(optional + fixed + kResourceDirectoryIndex * kDataDirectorySize, dir, sizeof(dir))) {
         return false;
       }
       *resource_rva = Le32(dir);
@@ -409,13 +404,11 @@ struct ResourceModule::Impl {
   }
 };
 
-ResourceModule::ResourceModule(std::unique_ptr<Impl> impl)
-    : impl_(std::move(impl)) {}
+ResourceModule::ResourceModule(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 ResourceModule::~ResourceModule() = default;
 
-std::unique_ptr<ResourceModule> ResourceModule::Open(const std::string& path,
-                                                     ModuleOpenError* error) {
+std::unique_ptr<ResourceModule> ResourceModule::Open(const std::string& path, ModuleOpenError* error) {
   ModuleOpenError ignored;
   if (error == nullptr) error = &ignored;
   *error = ModuleOpenError::kNone;

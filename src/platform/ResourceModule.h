@@ -33,8 +33,7 @@ class ResourceModule {
   // Opens the file at `path` as a data-only module. Returns null when it cannot
   // be opened, with the reason in *error when error is not null. Never blocks
   // on a FIFO or device.
-  static std::unique_ptr<ResourceModule> Open(const std::string& path,
-                                              ModuleOpenError* error = nullptr);
+  static std::unique_ptr<ResourceModule> Open(const std::string& path, ModuleOpenError* error = nullptr);
 
   ~ResourceModule();
   ResourceModule(const ResourceModule&) = delete;

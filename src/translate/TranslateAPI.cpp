@@ -24,16 +24,20 @@ class CTranslateAPI final : public XTranslateAPI {
     });
   }
   CString GetShortNameFromInternalName(const CString& internalName) override {
-    return Guarded(CString(), [&] { return CString(Registry().GetShortNameFromInternalName(internalName.GetStdString())); });
+    return Guarded(CString(),
+                   [&] { return CString(Registry().GetShortNameFromInternalName(internalName.GetStdString())); });
   }
   CString GetInternalNameFromLongName(const CString& name) override {
-    return Guarded(CString(kNotFound), [&] { return CString(Registry().GetInternalNameFromLongName(name.GetStdString())); });
+    return Guarded(CString(kNotFound),
+                   [&] { return CString(Registry().GetInternalNameFromLongName(name.GetStdString())); });
   }
   CString GetInternalNameFromShortName(const CString& name) override {
-    return Guarded(CString(kNotFound), [&] { return CString(Registry().GetInternalNameFromShortName(name.GetStdString())); });
+    return Guarded(CString(kNotFound),
+                   [&] { return CString(Registry().GetInternalNameFromShortName(name.GetStdString())); });
   }
   CString GetInternalNameFromName(const CString& name) override {
-    return Guarded(CString(kNotFound), [&] { return CString(Registry().GetInternalNameFromName(name.GetStdString())); });
+    return Guarded(CString(kNotFound),
+                   [&] { return CString(Registry().GetInternalNameFromName(name.GetStdString())); });
   }
 };
 

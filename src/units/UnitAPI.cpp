@@ -25,9 +25,7 @@ class CUnitAPI final : public XLexoUnitAPI {
   CString GetUnitInternalName(const int& unit) override {
     return Guarded(CString(), [&] { return CString(Units().GetUnitInternalName(unit)); });
   }
-  int GetUnitFromShortName(const CString& name) override {
-    return Units().GetUnitFromShortName(name.GetStdString());
-  }
+  int GetUnitFromShortName(const CString& name) override { return Units().GetUnitFromShortName(name.GetStdString()); }
   int GetUnitFromLongName(const CString& name) override { return Units().GetUnitFromLongName(name.GetStdString()); }
   int GetUnitFromInternalName(const CString& name) override {
     return Units().GetUnitFromInternalName(name.GetStdString());

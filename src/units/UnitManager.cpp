@@ -16,9 +16,7 @@ void CUnitGroupAndUnits::AddUnit(int unit, bool displayed) {
   if (m_groupId != 0) m_members.emplace_back(unit, displayed);
 }
 
-int CUnitGroupAndUnits::GetUnitCount() const {
-  return m_groupId == 0 ? -1 : static_cast<int>(m_members.size());
-}
+int CUnitGroupAndUnits::GetUnitCount() const { return m_groupId == 0 ? -1 : static_cast<int>(m_members.size()); }
 
 int CUnitGroupAndUnits::GetUnitAt(int index) const {
   if (m_groupId == 0 || index < 0 || index >= static_cast<int>(m_members.size())) return -1;
@@ -31,9 +29,8 @@ bool CUnitGroupAndUnits::ContainsUnit(int unit) const {
 }
 
 bool CUnitGroupAndUnits::IsUnitDisplayed(int unit) const {
-  return std::any_of(m_members.begin(), m_members.end(), [unit](const CUniteEtAffichage& member) {
-    return member.m_unit == unit && member.m_displayed;
-  });
+  return std::any_of(m_members.begin(), m_members.end(),
+                     [unit](const CUniteEtAffichage& member) { return member.m_unit == unit && member.m_displayed; });
 }
 
 // --- CUnitManager ---
@@ -169,9 +166,7 @@ int CUnitManager::GetUnitFromInternalName(const std::string& name) const {
   return m_byName->FirstWithNameNoCase(&CNameTriple::internalName, name, -1);
 }
 
-int CUnitManager::GetUnitFromAnyName(const std::string& name) const {
-  return m_byName->FirstWithAnyName(name, -1);
-}
+int CUnitManager::GetUnitFromAnyName(const std::string& name) const { return m_byName->FirstWithAnyName(name, -1); }
 
 int CUnitManager::GetGroupUnitCount(int group) const {
   const CUnitGroupAndUnits* object = FindGroup(group);

@@ -62,64 +62,16 @@ constexpr UnitRow kUnits[] = {
 // Group, member unit, displayed; each group's members in the order they are
 // added. Units 14 and 51 are members without a unit entry.
 constexpr GroupMemberRow kGroupMembers[] = {
-    {10000, 1, false},
-    {10001, 2, true},
-    {10001, 3, false},
-    {10001, 4, false},
-    {10001, 5, false},
-    {10002, 8, true},
-    {10002, 9, true},
-    {10002, 10, true},
-    {10002, 7, true},
-    {10002, 14, false},
-    {10003, 7, true},
-    {10003, 13, true},
-    {10003, 11, true},
-    {10004, 7, true},
-    {10004, 13, true},
-    {10004, 6, true},
-    {10004, 12, true},
-    {10005, 15, true},
-    {10005, 16, true},
-    {10005, 17, true},
-    {10005, 18, true},
-    {10005, 19, true},
-    {10005, 20, true},
-    {10005, 21, true},
-    {10006, 24, true},
-    {10006, 25, true},
-    {10006, 26, true},
-    {10006, 27, true},
-    {10006, 28, true},
-    {10007, 29, true},
-    {10007, 30, true},
-    {10007, 31, true},
-    {10007, 32, true},
-    {10008, 33, true},
-    {10008, 34, true},
-    {10009, 35, true},
-    {10009, 36, true},
-    {10009, 37, true},
-    {10010, 38, true},
-    {10010, 39, true},
-    {10010, 40, true},
-    {10011, 41, true},
-    {10012, 42, true},
-    {10012, 43, true},
-    {10012, 44, true},
-    {10012, 45, true},
-    {10012, 46, true},
-    {10012, 47, true},
-    {10013, 48, true},
-    {10014, 49, true},
-    {10015, 48, true},
-    {10015, 2, true},
-    {10016, 50, true},
-    {10016, 51, true},
-    {10017, 52, true},
-    {10017, 53, true},
-    {10017, 54, true},
-    {10017, 55, true},
+    {10000, 1, false}, {10001, 2, true},  {10001, 3, false}, {10001, 4, false},  {10001, 5, false}, {10002, 8, true},
+    {10002, 9, true},  {10002, 10, true}, {10002, 7, true},  {10002, 14, false}, {10003, 7, true},  {10003, 13, true},
+    {10003, 11, true}, {10004, 7, true},  {10004, 13, true}, {10004, 6, true},   {10004, 12, true}, {10005, 15, true},
+    {10005, 16, true}, {10005, 17, true}, {10005, 18, true}, {10005, 19, true},  {10005, 20, true}, {10005, 21, true},
+    {10006, 24, true}, {10006, 25, true}, {10006, 26, true}, {10006, 27, true},  {10006, 28, true}, {10007, 29, true},
+    {10007, 30, true}, {10007, 31, true}, {10007, 32, true}, {10008, 33, true},  {10008, 34, true}, {10009, 35, true},
+    {10009, 36, true}, {10009, 37, true}, {10010, 38, true}, {10010, 39, true},  {10010, 40, true}, {10011, 41, true},
+    {10012, 42, true}, {10012, 43, true}, {10012, 44, true}, {10012, 45, true},  {10012, 46, true}, {10012, 47, true},
+    {10013, 48, true}, {10014, 49, true}, {10015, 48, true}, {10015, 2, true},   {10016, 50, true}, {10016, 51, true},
+    {10017, 52, true}, {10017, 53, true}, {10017, 54, true}, {10017, 55, true},
 };
 
 }  // namespace
@@ -127,8 +79,6 @@ constexpr GroupMemberRow kGroupMembers[] = {
 const UnitRow* UnitRowsBegin() { return kUnits; }
 const UnitRow* UnitRowsEnd() { return kUnits + sizeof(kUnits) / sizeof(kUnits[0]); }
 const GroupMemberRow* GroupMemberRowsBegin() { return kGroupMembers; }
-const GroupMemberRow* GroupMemberRowsEnd() {
-  return kGroupMembers + sizeof(kGroupMembers) / sizeof(kGroupMembers[0]);
-}
+const GroupMemberRow* GroupMemberRowsEnd() { return kGroupMembers + sizeof(kGroupMembers) / sizeof(kGroupMembers[0]); }
 
 }  // namespace _Unit

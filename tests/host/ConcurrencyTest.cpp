@@ -34,7 +34,8 @@ std::string ReadEverything() {
     for (int i = 0; i < members.GetSize(); ++i) Add(out, members[i]);
   }
   for (int unit = 0; unit <= 56; ++unit) {
-    const CString names[] = {units.GetUnitShortName(unit), units.GetUnitLongName(unit), units.GetUnitInternalName(unit)};
+    const CString names[] = {units.GetUnitShortName(unit), units.GetUnitLongName(unit),
+                             units.GetUnitInternalName(unit)};
     for (const CString& name : names) {
       Add(out, name);
       Add(out, units.GetUnitFromShortName(name));

@@ -114,8 +114,7 @@ inline Library Load(const char* path) {
 }
 
 inline LexoGetAPIFunction GetAPIFunction(Library library) {
-  return reinterpret_cast<LexoGetAPIFunction>(
-      reinterpret_cast<void (*)()>(GetProcAddress(library, "GetLexoAPI")));
+  return reinterpret_cast<LexoGetAPIFunction>(reinterpret_cast<void (*)()>(GetProcAddress(library, "GetLexoAPI")));
 }
 
 inline bool Unload(Library library) { return FreeLibrary(library) != 0; }

@@ -29,9 +29,9 @@ const std::string kMegabyte(1 << 20, 'x');
 const std::vector<CString> kNames = {
     CString(kMegabyte),
     CString(std::string(1 << 20, '\xff')),
-    CString("\xff\xfe\xc3"),           // invalid bytes, a cut sequence
-    CString("\xc0\xaf\xed\xa0\x80"),   // overlong form, encoded surrogate
-    CString("Vit\tFond\r\n\x01\x7f"),  // control characters
+    CString("\xff\xfe\xc3"),                   // invalid bytes, a cut sequence
+    CString("\xc0\xaf\xed\xa0\x80"),           // overlong form, encoded surrogate
+    CString("Vit\tFond\r\n\x01\x7f"),          // control characters
     CString(std::string("VitFond\0Lat", 11)),  // an embedded NUL
     CString("%1%2%s%n"),
 };
@@ -131,17 +131,20 @@ TEST(HostileArgs, EveryNumberGetsADefinedAnswer) {
          return Str(n) + "," + Str(reached);
        },
        {"32000,2147483647", "32000,2147483646", "32000,-1", "32000,-2"}},
-      {"GetTypeFromSecondaryNumber", [](int n) { return Str(Data().GetTypeFromSecondaryNumber(n)); },
+      {"GetTypeFromSecondaryNumber",
+       [](int n) { return Str(Data().GetTypeFromSecondaryNumber(n)); },
        {"32000", "32000", "32000", "32000"}},
-      {"GetSecondaryNumberFromType", [](int n) { return Str(Data().GetSecondaryNumberFromType(n)); },
+      {"GetSecondaryNumberFromType",
+       [](int n) { return Str(Data().GetSecondaryNumberFromType(n)); },
        {"1", "1", "1", "1"}},
-      {"HasSecondaryNumber", [](int n) { return Str(Data().HasSecondaryNumber(n)); },
+      {"HasSecondaryNumber",
+       [](int n) { return Str(Data().HasSecondaryNumber(n)); },
        {"false", "false", "false", "false"}},
       // -1 is the first sample kind of the consistency pass.
       {"GetGroup", [](int n) { return Str(Data().GetGroup(n)); }, {"0", "0", "0", "9"}},
-      {"GetInternalName", [](int n) { return Str(Data().GetInternalName(n)); },
-       {"", "", "", "BrizelDataTestor3000++"}},
-      {"GetLongName", [](int n) { return Str(Data().GetLongName(n, true)); },
+      {"GetInternalName", [](int n) { return Str(Data().GetInternalName(n)); }, {"", "", "", "BrizelDataTestor3000++"}},
+      {"GetLongName",
+       [](int n) { return Str(Data().GetLongName(n, true)); },
        {"", "", "", "VONDREL ICH AN EXCHELLENT CHOFTWARE! "}},
       {"GetShortName", [](int n) { return Str(Data().GetShortName(n)); }, {"", "", "", "Pelvo"}},
       {"GetEnumValues",
@@ -157,16 +160,15 @@ TEST(HostileArgs, EveryNumberGetsADefinedAnswer) {
       {"GetEnumLongName",
        [](int n) { return Str(Data().GetEnumLongName(n, 0)) + "|" + Str(Data().GetEnumLongName(142, n)); },
        {"|", "|", "|Not defined", "|"}},
-      {"GetEnumValueFromShortName", [](int n) { return Str(Data().GetEnumValueFromShortName(n, "On")); },
+      {"GetEnumValueFromShortName",
+       [](int n) { return Str(Data().GetEnumValueFromShortName(n, "On")); },
        {"0", "0", "0", "0"}},
-      {"GetEnumValueFromLongName", [](int n) { return Str(Data().GetEnumValueFromLongName(n, "On")); },
+      {"GetEnumValueFromLongName",
+       [](int n) { return Str(Data().GetEnumValueFromLongName(n, "On")); },
        {"0", "0", "0", "0"}},
-      {"GetEnumValueFromName", [](int n) { return Str(Data().GetEnumValueFromName(n, "On")); },
-       {"0", "0", "0", "0"}},
+      {"GetEnumValueFromName", [](int n) { return Str(Data().GetEnumValueFromName(n, "On")); }, {"0", "0", "0", "0"}},
       {"SetEnumInfos",
-       [](int n) {
-         return Str(Data().SetEnumInfos(n, Ints({1}), Strings(1, "Long"), Strings(1, "Short")));
-       },
+       [](int n) { return Str(Data().SetEnumInfos(n, Ints({1}), Strings(1, "Long"), Strings(1, "Short"))); },
        {"false", "false", "false", "false"}},
   };
   const std::string before = Snapshot();
@@ -192,11 +194,9 @@ TEST(HostileArgs, EveryNameGetsADefinedAnswer) {
       // The no-unit entry has no localized names.
       {"GetUnitFromShortName", [](const CString& s) { return Str(Units().GetUnitFromShortName(s)); }, "-1", "1"},
       {"GetUnitFromLongName", [](const CString& s) { return Str(Units().GetUnitFromLongName(s)); }, "-1", "1"},
-      {"GetUnitFromInternalName", [](const CString& s) { return Str(Units().GetUnitFromInternalName(s)); }, "-1",
-       "-1"},
+      {"GetUnitFromInternalName", [](const CString& s) { return Str(Units().GetUnitFromInternalName(s)); }, "-1", "-1"},
       {"GetUnitFromAnyName", [](const CString& s) { return Str(Units().GetUnitFromAnyName(s)); }, "-1", "1"},
-      {"GetGeoMagFromShortName", [](const CString& s) { return Str(North().GetGeoMagFromShortName(s)); }, "-1",
-       "-1"},
+      {"GetGeoMagFromShortName", [](const CString& s) { return Str(North().GetGeoMagFromShortName(s)); }, "-1", "-1"},
       {"GetGeoMagFromLongName", [](const CString& s) { return Str(North().GetGeoMagFromLongName(s)); }, "-1", "-1"},
       {"GetGeoMagFromInternalName", [](const CString& s) { return Str(North().GetGeoMagFromInternalName(s)); }, "-1",
        "-1"},
@@ -215,12 +215,12 @@ TEST(HostileArgs, EveryNameGetsADefinedAnswer) {
        "-747"},
       {"GetLongNameFromInternalName",
        [](const CString& s) { return Str(Registry().GetLongNameFromInternalName(s, true)); }, kItself, ""},
-      {"GetShortNameFromInternalName",
-       [](const CString& s) { return Str(Registry().GetShortNameFromInternalName(s)); }, kItself, ""},
-      {"GetInternalNameFromLongName",
-       [](const CString& s) { return Str(Registry().GetInternalNameFromLongName(s)); }, "---", "ChalutGisDAP"},
-      {"GetInternalNameFromShortName",
-       [](const CString& s) { return Str(Registry().GetInternalNameFromShortName(s)); }, "---", "ChalutGisDAP"},
+      {"GetShortNameFromInternalName", [](const CString& s) { return Str(Registry().GetShortNameFromInternalName(s)); },
+       kItself, ""},
+      {"GetInternalNameFromLongName", [](const CString& s) { return Str(Registry().GetInternalNameFromLongName(s)); },
+       "---", "ChalutGisDAP"},
+      {"GetInternalNameFromShortName", [](const CString& s) { return Str(Registry().GetInternalNameFromShortName(s)); },
+       "---", "ChalutGisDAP"},
       {"GetInternalNameFromName", [](const CString& s) { return Str(Registry().GetInternalNameFromName(s)); }, "---",
        "ChalutGisDAP"},
   };
@@ -266,7 +266,7 @@ TEST(HostileArgs, RefusedCallsChangeNothing) {
 
   // SetEnumInfos with arrays of different lengths, or none, on a kind that
   // would take labels.
-  const size_t kSizes[][3] = {{0, 0, 0}, {1, 1, 0}, {1, 0, 1}, {0, 1, 1}, {2, 1, 1},
+  const size_t kSizes[][3] = {{0, 0, 0}, {1, 1, 0}, {1, 0, 1},         {0, 1, 1},         {2, 1, 1},
                               {1, 2, 1}, {1, 1, 2}, {1000, 999, 1000}, {1000, 1000, 1001}};
   for (const auto& size : kSizes) {
     std::vector<int> values;

@@ -29,10 +29,9 @@ bool IsLanguage(const char* language) { return std::strcmp(LEXO_PACK_LANGUAGE, l
 // True when every character of the UTF-8 text has a place in Windows-1252, the
 // code page through which a Windows host reads the names.
 bool FitsWesternCodePage(const std::string& text) {
-  static constexpr char32_t kBeyondLatin1[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                               0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x017D, 0x2018,
-                                               0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
-                                               0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
+  static constexpr char32_t kBeyondLatin1[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
+                                               0x0160, 0x2039, 0x0152, 0x017D, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                               0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
   for (size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
     const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 0;
@@ -73,7 +72,7 @@ bool HasNoLowerCase(const std::string& text) {
     if (i + 1 < text.size()) {
       const auto next = static_cast<unsigned char>(text[i + 1]);
       if (c == 0xC3 && next >= 0xA0 && next <= 0xBF && next != 0xB7) return false;  // U+00E0..U+00FF but ÷
-      if (c == 0xC5 && next == 0x93) return false;                                   // œ
+      if (c == 0xC5 && next == 0x93) return false;                                  // œ
     }
   }
   return true;
@@ -155,8 +154,7 @@ struct SharedLabels {
   int kind, first, last, foundAs;
 };
 constexpr SharedLabels kSharedLabels[] = {
-    {39, 5, 5, 4}, {110, 9, 15, 9}, {123, 2, 2, 1}, {123, 4, 4, 1},
-    {123, 5, 8, 5}, {123, 11, 11, 9}, {123, 12, 12, -1},
+    {39, 5, 5, 4}, {110, 9, 15, 9}, {123, 2, 2, 1}, {123, 4, 4, 1}, {123, 5, 8, 5}, {123, 11, 11, 9}, {123, 12, 12, -1},
 };
 
 int FoundAs(int kind, int value) {
@@ -256,14 +254,22 @@ constexpr Text kTexts[] = {
 
 CString Read(const Text& t) {
   switch (t.what) {
-    case kDataShort: return Data().GetShortName(t.id);
-    case kDataLong: return Data().GetLongName(t.id, false);
-    case kDataUpper: return Data().GetLongName(t.id, true);
-    case kUnitShort: return Units().GetUnitShortName(t.id);
-    case kUnitLong: return Units().GetUnitLongName(t.id);
-    case kNorthLong: return North().GetGeoMagLongName(t.id);
-    case kLabelShort: return Data().GetEnumShortName(t.id, t.value);
-    case kLabelLong: return Data().GetEnumLongName(t.id, t.value);
+    case kDataShort:
+      return Data().GetShortName(t.id);
+    case kDataLong:
+      return Data().GetLongName(t.id, false);
+    case kDataUpper:
+      return Data().GetLongName(t.id, true);
+    case kUnitShort:
+      return Units().GetUnitShortName(t.id);
+    case kUnitLong:
+      return Units().GetUnitLongName(t.id);
+    case kNorthLong:
+      return North().GetGeoMagLongName(t.id);
+    case kLabelShort:
+      return Data().GetEnumShortName(t.id, t.value);
+    case kLabelLong:
+      return Data().GetEnumLongName(t.id, t.value);
   }
   return CString();
 }
@@ -299,11 +305,16 @@ constexpr OtherCase kOtherCase[] = {
 int Find(const OtherCase& c) {
   const CString name(host::Narrow(c.name));
   switch (c.what) {
-    case kDataLong: return Data().GetTypeFromLongName(name);
-    case kDataShort: return Data().GetTypeFromShortName(name);
-    case kUnitLong: return Units().GetUnitFromLongName(name);
-    case kNorthLong: return North().GetGeoMagFromLongName(name);
-    default: return -1;
+    case kDataLong:
+      return Data().GetTypeFromLongName(name);
+    case kDataShort:
+      return Data().GetTypeFromShortName(name);
+    case kUnitLong:
+      return Units().GetUnitFromLongName(name);
+    case kNorthLong:
+      return North().GetGeoMagFromLongName(name);
+    default:
+      return -1;
   }
 }
 

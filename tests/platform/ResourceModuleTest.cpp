@@ -26,11 +26,21 @@ namespace platform {
 
 void PrintTo(ModuleOpenError error, std::ostream* os) {
   switch (error) {
-    case ModuleOpenError::kNone: *os << "kNone"; return;
-    case ModuleOpenError::kNotFound: *os << "kNotFound"; return;
-    case ModuleOpenError::kNotRegularFile: *os << "kNotRegularFile"; return;
-    case ModuleOpenError::kUnreadable: *os << "kUnreadable"; return;
-    case ModuleOpenError::kNotAModule: *os << "kNotAModule"; return;
+    case ModuleOpenError::kNone:
+      *os << "kNone";
+      return;
+    case ModuleOpenError::kNotFound:
+      *os << "kNotFound";
+      return;
+    case ModuleOpenError::kNotRegularFile:
+      *os << "kNotRegularFile";
+      return;
+    case ModuleOpenError::kUnreadable:
+      *os << "kUnreadable";
+      return;
+    case ModuleOpenError::kNotAModule:
+      *os << "kNotAModule";
+      return;
   }
   *os << "ModuleOpenError(" << static_cast<int>(error) << ")";
 }
@@ -51,14 +61,12 @@ std::string Repeat(const std::string& s, size_t n) {
 // The 400-character string 6 of strings.rc: 100 two-byte characters, 100
 // surrogate pairs, 200 ASCII letters.
 std::string Long(size_t accents, size_t emoji, size_t letters) {
-  return Repeat("\xC3\xA9", accents) + Repeat(kEmoji, emoji) +
-         std::string(letters, 'a');
+  return Repeat("\xC3\xA9", accents) + Repeat(kEmoji, emoji) + std::string(letters, 'a');
 }
 
 Bytes ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in),
-               std::istreambuf_iterator<char>());
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // A fixture module's bytes, with the offsets of the parts the tests patch.
@@ -68,13 +76,8 @@ struct Image {
 
   explicit Image(const std::string& path) : b(ReadFile(path)) {}
 
-  uint16_t U16(size_t at) const {
-    return static_cast<uint16_t>(b.at(at) | (b.at(at + 1) << 8));
-  }
-  uint32_t U32(size_t at) const {
-    return static_cast<uint32_t>(U16(at)) |
-           (static_cast<uint32_t>(U16(at + 2)) << 16);
-  }
+  uint16_t U16(size_t at) const { return static_cast<uint16_t>(b.at(at) | (b.at(at + 1) << 8)); }
+  uint32_t U32(size_t at) const { return static_cast<uint32_t>(U16(at)) | (static_cast<uint32_t>(U16(at + 2)) << 16); }
   void Set16(size_t at, uint16_t v) {
     b.at(at) = static_cast<unsigned char>(v);
     b.at(at + 1) = static_cast<unsigned char>(v >> 8);
@@ -87,9 +90,7 @@ struct Image {
   size_t Pe() const { return U32(0x3C); }
   size_t Coff() const { return Pe() + 4; }
   size_t Optional() const { return Pe() + 24; }
-  size_t Directories() const {
-    return Optional() + (U16(Optional()) == 0x20B ? 112 : 96);
-  }
+  size_t Directories() const { return Optional() + (U16(Optional()) == 0x20B ? 112 : 96); }
   size_t ResourceDirectory() const { return Directories() + 2 * 8; }
   size_t SectionTable() const { return Optional() + U16(Coff() + 16); }
   size_t HeadersEnd() const { return SectionTable() + 40 * U16(Coff() + 2); }
@@ -121,34 +122,20 @@ struct Image {
     ADD_FAILURE() << "no entry " << id;
     return 0;
   }
-  size_t Target(size_t entry) const {
-    return Root() + (U32(entry + 4) & 0x7FFFFFFF);
-  }
+  size_t Target(size_t entry) const { return Root() + (U32(entry + 4) & 0x7FFFFFFF); }
   size_t TypeEntry() const { return Entry(Root(), 6); }
-  size_t BlockEntry(uint32_t block) const {
-    return Entry(Target(TypeEntry()), block);
-  }
-  size_t LanguageDir(uint32_t block) const {
-    return Target(BlockEntry(block));
-  }
-  size_t LanguageEntry(uint32_t block, size_t index) const {
-    return LanguageDir(block) + 16 + 8 * index;
-  }
-  size_t DataEntry(uint32_t block) const {
-    return Target(LanguageEntry(block, 0));
-  }
-  size_t BlockData(uint32_t block) const {
-    return RvaToOffset(U32(DataEntry(block)));
-  }
+  size_t BlockEntry(uint32_t block) const { return Entry(Target(TypeEntry()), block); }
+  size_t LanguageDir(uint32_t block) const { return Target(BlockEntry(block)); }
+  size_t LanguageEntry(uint32_t block, size_t index) const { return LanguageDir(block) + 16 + 8 * index; }
+  size_t DataEntry(uint32_t block) const { return Target(LanguageEntry(block, 0)); }
+  size_t BlockData(uint32_t block) const { return RvaToOffset(U32(DataEntry(block))); }
   // The length prefix of string `id`.
   size_t StringAt(uint32_t id) const {
     size_t at = BlockData(id / 16 + 1);
     for (uint32_t i = 0; i < id % 16; ++i) at += 2 + 2 * U16(at);
     return at;
   }
-  size_t UnitAt(uint32_t id, size_t index) const {
-    return StringAt(id) + 2 + 2 * index;
-  }
+  size_t UnitAt(uint32_t id, size_t index) const { return StringAt(id) + 2 + 2 * index; }
 };
 
 // Rewrites a PE32+ image as the PE32 image a 32-bit link would give: the
@@ -157,16 +144,16 @@ struct Image {
 Bytes ToPe32(const Image& in) {
   Image out = in;
   size_t opt = in.Optional();
-  out.Set16(in.Coff(), 0x14C);                       // i386
-  out.Set16(in.Coff() + 16, 96 + 16 * 8);            // SizeOfOptionalHeader
+  out.Set16(in.Coff(), 0x14C);             // i386
+  out.Set16(in.Coff() + 16, 96 + 16 * 8);  // SizeOfOptionalHeader
   out.Set16(opt, 0x10B);
-  out.Set32(opt + 24, 0);                            // BaseOfData
-  out.Set32(opt + 28, 0x10000000);                   // ImageBase
-  for (size_t i = 0; i < 4; ++i) {                   // stack/heap sizes
+  out.Set32(opt + 24, 0);           // BaseOfData
+  out.Set32(opt + 28, 0x10000000);  // ImageBase
+  for (size_t i = 0; i < 4; ++i) {  // stack/heap sizes
     out.Set32(opt + 72 + 4 * i, in.U32(opt + 72 + 8 * i));
   }
-  out.Set32(opt + 88, in.U32(opt + 104));            // LoaderFlags
-  out.Set32(opt + 92, in.U32(opt + 108));            // NumberOfRvaAndSizes
+  out.Set32(opt + 88, in.U32(opt + 104));  // LoaderFlags
+  out.Set32(opt + 92, in.U32(opt + 108));  // NumberOfRvaAndSizes
   size_t moved_from = opt + 112;
   size_t moved_to = opt + 96;
   size_t moved = in.HeadersEnd() - moved_from;
@@ -181,11 +168,9 @@ struct StringCase {
   std::string expected;
 };
 
-void ExpectStrings(const ResourceModule& module,
-                   const std::vector<StringCase>& cases) {
+void ExpectStrings(const ResourceModule& module, const std::vector<StringCase>& cases) {
   for (const StringCase& c : cases) {
-    EXPECT_EQ(module.LoadString(c.id, c.max_chars), c.expected)
-        << "id " << c.id << ", max_chars " << c.max_chars;
+    EXPECT_EQ(module.LoadString(c.id, c.max_chars), c.expected) << "id " << c.id << ", max_chars " << c.max_chars;
   }
 }
 
@@ -194,8 +179,8 @@ constexpr size_t kAll = std::numeric_limits<size_t>::max();
 // A whole block read at once gives each string as reading it alone does, at
 // every cut (through a surrogate pair, at the limit, past the text).
 void ExpectBlocksMatchStrings(const ResourceModule& module) {
-  for (size_t max_chars : {size_t{0}, size_t{1}, size_t{2}, size_t{101}, size_t{199}, size_t{200}, size_t{299},
-                           size_t{400}, kAll}) {
+  for (size_t max_chars :
+       {size_t{0}, size_t{1}, size_t{2}, size_t{101}, size_t{199}, size_t{200}, size_t{299}, size_t{400}, kAll}) {
     for (uint32_t id : {0u, 16u, 17u, 100u, 0xFFF0u, 0x10000u}) {
       const std::vector<std::string> block = module.LoadStringBlock(id, max_chars);
       ASSERT_EQ(block.size(), 16u);
@@ -235,8 +220,7 @@ class ResourceModuleTest : public ::testing::Test {
   std::string Write(const Bytes& bytes, const std::string& name = "m.dll") {
     std::string path = dir_ + "/" + name;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     EXPECT_TRUE(out.good()) << path;
     return path;
   }
@@ -261,76 +245,72 @@ class ResourceModuleTest : public ::testing::Test {
 };
 
 TEST(ResourceModuleStrings, ReadsStringsById) {
-  std::unique_ptr<ResourceModule> module =
-      ResourceModule::Open(LEXO_STRINGS_DLL);
+  std::unique_ptr<ResourceModule> module = ResourceModule::Open(LEXO_STRINGS_DLL);
   ASSERT_NE(module, nullptr);
   ExpectStrings(*module, {
-      {0, kAll, "Zero"},
-      {1, kAll, "Hello"},
-      {2, kAll, "Temp\xC3\xA9rature"},
-      {3, kAll, ""},                          // present but empty
-      {4, kAll, std::string("x") + kEmoji + "y"},
-      {5, kAll, "ab"},                        // ends at the embedded U+0000
-      {6, kAll, Long(100, 100, 200)},
-      {7, kAll, ""},                          // gap inside block 1
-      {15, kAll, ""},
-      {16, kAll, "Sixteen"},
-      {100, kAll, ""},                        // block 7 does not exist
-      {0xFFFE, kAll, ""},
-      {0xFFFF, kAll, "Last"},                 // entry 15 of block 4096
-      {0x10000, kAll, ""},                    // would alias id 0 in 16 bits
-      {0x10001, kAll, ""},                    // would alias id 1
-      {0xFFFFFFFF, kAll, ""},
-  });
+                             {0, kAll, "Zero"},
+                             {1, kAll, "Hello"},
+                             {2, kAll, "Temp\xC3\xA9rature"},
+                             {3, kAll, ""},  // present but empty
+                             {4, kAll, std::string("x") + kEmoji + "y"},
+                             {5, kAll, "ab"},  // ends at the embedded U+0000
+                             {6, kAll, Long(100, 100, 200)},
+                             {7, kAll, ""},  // gap inside block 1
+                             {15, kAll, ""},
+                             {16, kAll, "Sixteen"},
+                             {100, kAll, ""},  // block 7 does not exist
+                             {0xFFFE, kAll, ""},
+                             {0xFFFF, kAll, "Last"},  // entry 15 of block 4096
+                             {0x10000, kAll, ""},     // would alias id 0 in 16 bits
+                             {0x10001, kAll, ""},     // would alias id 1
+                             {0xFFFFFFFF, kAll, ""},
+                         });
   ExpectBlocksMatchStrings(*module);
 }
 
 TEST(ResourceModuleStrings, CutsAtCharactersNotBytesOrUnits) {
-  std::unique_ptr<ResourceModule> module =
-      ResourceModule::Open(LEXO_STRINGS_DLL);
+  std::unique_ptr<ResourceModule> module = ResourceModule::Open(LEXO_STRINGS_DLL);
   ASSERT_NE(module, nullptr);
   ExpectStrings(*module, {
-      {1, 0, ""},
-      {1, 5, "Hello"},
-      {1, 6, "Hello"},
-      {2, 4, "Temp"},
-      {2, 5, "Temp\xC3\xA9"},
-      {4, 1, "x"},
-      {4, 2, std::string("x") + kEmoji},
-      {6, 1, Long(1, 0, 0)},
-      {6, 101, Long(100, 1, 0)},
-      {6, 150, Long(100, 50, 0)},
-      {6, 299, Long(100, 100, 99)},
-      {6, 400, Long(100, 100, 200)},
-      {6, 401, Long(100, 100, 200)},
-  });
+                             {1, 0, ""},
+                             {1, 5, "Hello"},
+                             {1, 6, "Hello"},
+                             {2, 4, "Temp"},
+                             {2, 5, "Temp\xC3\xA9"},
+                             {4, 1, "x"},
+                             {4, 2, std::string("x") + kEmoji},
+                             {6, 1, Long(1, 0, 0)},
+                             {6, 101, Long(100, 1, 0)},
+                             {6, 150, Long(100, 50, 0)},
+                             {6, 299, Long(100, 100, 99)},
+                             {6, 400, Long(100, 100, 200)},
+                             {6, 401, Long(100, 100, 200)},
+                         });
 }
 
 TEST(ResourceModuleStrings, PrefersNeutralLanguageElseFirstListed) {
-  std::unique_ptr<ResourceModule> module =
-      ResourceModule::Open(LEXO_LANGUAGES_DLL);
+  std::unique_ptr<ResourceModule> module = ResourceModule::Open(LEXO_LANGUAGES_DLL);
   ASSERT_NE(module, nullptr);
   ExpectStrings(*module, {
-      {1, kAll, "Neutral default"},  // 0x0400 over 0x0009, listed first
-      {17, kAll, "German"},          // neither neutral: 0x0407 is listed first
-      {33, kAll, "Neutral"},         // 0x0000 over 0x0400
-  });
+                             {1, kAll, "Neutral default"},  // 0x0400 over 0x0009, listed first
+                             {17, kAll, "German"},          // neither neutral: 0x0407 is listed first
+                             {33, kAll, "Neutral"},         // 0x0000 over 0x0400
+                         });
 }
 
 TEST_F(ResourceModuleTest, LanguageChoiceFollowsDirectoryOrderNotIds) {
   Image image(LEXO_LANGUAGES_DLL);
   for (uint32_t block : {1u, 2u, 3u}) {
     size_t first = image.LanguageEntry(block, 0);
-    std::swap_ranges(image.b.begin() + first, image.b.begin() + first + 8,
-                     image.b.begin() + first + 8);
+    std::swap_ranges(image.b.begin() + first, image.b.begin() + first + 8, image.b.begin() + first + 8);
   }
   std::unique_ptr<ResourceModule> module = OpenValid(Write(image.b));
   ASSERT_NE(module, nullptr);
   ExpectStrings(*module, {
-      {1, kAll, "Neutral default"},
-      {17, kAll, "English US"},
-      {33, kAll, "Neutral"},  // exactly neutral wins though listed second
-  });
+                             {1, kAll, "Neutral default"},
+                             {17, kAll, "English US"},
+                             {33, kAll, "Neutral"},  // exactly neutral wins though listed second
+                         });
 }
 
 TEST_F(ResourceModuleTest, ReadsPe32Image) {
@@ -338,10 +318,10 @@ TEST_F(ResourceModuleTest, ReadsPe32Image) {
   std::unique_ptr<ResourceModule> module = OpenValid(Write(ToPe32(image)));
   ASSERT_NE(module, nullptr);
   ExpectStrings(*module, {
-      {1, kAll, "Hello"},
-      {2, kAll, "Temp\xC3\xA9rature"},
-      {0xFFFF, kAll, "Last"},
-  });
+                             {1, kAll, "Hello"},
+                             {2, kAll, "Temp\xC3\xA9rature"},
+                             {0xFFFF, kAll, "Last"},
+                         });
 }
 
 TEST_F(ResourceModuleTest, UnpairedSurrogatesBecomeReplacementCharacters) {
@@ -353,10 +333,8 @@ TEST_F(ResourceModuleTest, UnpairedSurrogatesBecomeReplacementCharacters) {
     size_t max_chars;
     std::string expected;
   } cases[] = {
-      {"high surrogate before a letter",
-       [](Image& m) { m.Set16(m.UnitAt(4, 2), 'A'); }, kAll, "x" + r + "Ay"},
-      {"low surrogate alone",
-       [](Image& m) { m.Set16(m.UnitAt(4, 1), 'B'); }, kAll, "xB" + r + "y"},
+      {"high surrogate before a letter", [](Image& m) { m.Set16(m.UnitAt(4, 2), 'A'); }, kAll, "x" + r + "Ay"},
+      {"low surrogate alone", [](Image& m) { m.Set16(m.UnitAt(4, 1), 'B'); }, kAll, "xB" + r + "y"},
       {"pair reversed",
        [](Image& m) {
          m.Set16(m.UnitAt(4, 1), 0xDE00);
@@ -369,8 +347,7 @@ TEST_F(ResourceModuleTest, UnpairedSurrogatesBecomeReplacementCharacters) {
          m.Set16(m.UnitAt(4, 2), 0xD83D);
        },
        2, "x" + r},
-      {"high surrogate ends the string",
-       [](Image& m) { m.Set16(m.StringAt(4), 2); }, kAll, "x" + r},
+      {"high surrogate ends the string", [](Image& m) { m.Set16(m.StringAt(4), 2); }, kAll, "x" + r},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -391,20 +368,13 @@ TEST_F(ResourceModuleTest, RejectsFilesThatAreNotModules) {
       {"DOS stub without PE header", [](Image& m) { m.b.resize(m.Pe()); }},
       {"no MZ", [](Image& m) { m.b[0] = 'N'; }},
       {"no PE signature", [](Image& m) { m.b[m.Pe() + 3] = 1; }},
-      {"e_lfanew at the end", [](Image& m) {
-         m.Set32(0x3C, static_cast<uint32_t>(m.b.size()) - 4);
-       }},
+      {"e_lfanew at the end", [](Image& m) { m.Set32(0x3C, static_cast<uint32_t>(m.b.size()) - 4); }},
       {"e_lfanew wraps", [](Image& m) { m.Set32(0x3C, 0xFFFFFFFE); }},
-      {"unknown optional header magic",
-       [](Image& m) { m.Set16(m.Optional(), 0x107); }},
-      {"optional header shorter than its fields",
-       [](Image& m) { m.Set16(m.Coff() + 16, 96); }},
-      {"optional header past the end",
-       [](Image& m) { m.Set16(m.Coff() + 16, 0xFFF0); }},
-      {"section table past the end",
-       [](Image& m) { m.Set16(m.Coff() + 2, 0xFFFF); }},
-      {"cut inside the section table",
-       [](Image& m) { m.b.resize(m.HeadersEnd() - 1); }},
+      {"unknown optional header magic", [](Image& m) { m.Set16(m.Optional(), 0x107); }},
+      {"optional header shorter than its fields", [](Image& m) { m.Set16(m.Coff() + 16, 96); }},
+      {"optional header past the end", [](Image& m) { m.Set16(m.Coff() + 16, 0xFFF0); }},
+      {"section table past the end", [](Image& m) { m.Set16(m.Coff() + 2, 0xFFFF); }},
+      {"cut inside the section table", [](Image& m) { m.b.resize(m.HeadersEnd() - 1); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -427,13 +397,10 @@ TEST_F(ResourceModuleTest, OpensBadResourceTreesWithoutTheirStrings) {
          m.Set32(m.ResourceDirectory() + 4, 0);
        },
        "", ""},
-      {"directory count stops before resources",
-       [](Image& m) { m.Set32(m.Directories() - 4, 2); }, "", ""},
+      {"directory count stops before resources", [](Image& m) { m.Set32(m.Directories() - 4, 2); }, "", ""},
       {"zero sections", [](Image& m) { m.Set16(m.Coff() + 2, 0); }, "", ""},
-      {"resource RVA outside every section",
-       [](Image& m) { m.Set32(m.ResourceDirectory(), 0x7FFF0000); }, "", ""},
-      {"section raw data past the file",
-       [](Image& m) { m.Set32(m.Section(".rsrc") + 20, 0x10000000); }, "", ""},
+      {"resource RVA outside every section", [](Image& m) { m.Set32(m.ResourceDirectory(), 0x7FFF0000); }, "", ""},
+      {"section raw data past the file", [](Image& m) { m.Set32(m.Section(".rsrc") + 20, 0x10000000); }, "", ""},
       {"section offset wraps 32 bits",
        [](Image& m) {
          // Shifted so that 32-bit sums land back on the real tree and data.
@@ -447,44 +414,28 @@ TEST_F(ResourceModuleTest, OpensBadResourceTreesWithoutTheirStrings) {
          m.Set32(m.DataEntry(1), data1 + shift);
        },
        "", ""},
-      {"string type directory points to the root",
-       [](Image& m) { m.Set32(m.TypeEntry() + 4, 0x80000000); }, "", ""},
-      {"block directory points to the root",
-       [](Image& m) { m.Set32(m.BlockEntry(1) + 4, 0x80000000); }, "",
-       "Sixteen"},
+      {"string type directory points to the root", [](Image& m) { m.Set32(m.TypeEntry() + 4, 0x80000000); }, "", ""},
+      {"block directory points to the root", [](Image& m) { m.Set32(m.BlockEntry(1) + 4, 0x80000000); }, "", "Sixteen"},
       {"block directory points to the block list",
-       [](Image& m) {
-         m.Set32(m.BlockEntry(1) + 4, m.U32(m.TypeEntry() + 4));
-       },
-       "", "Sixteen"},
-      {"string type is a data entry",
-       [](Image& m) { m.b[m.TypeEntry() + 7] &= 0x7F; }, "", ""},
-      {"block is a data entry",
-       [](Image& m) { m.b[m.BlockEntry(1) + 7] &= 0x7F; }, "", "Sixteen"},
-      {"language is a directory",
-       [](Image& m) { m.b[m.LanguageEntry(1, 0) + 7] |= 0x80; }, "",
+       [](Image& m) { m.Set32(m.BlockEntry(1) + 4, m.U32(m.TypeEntry() + 4)); }, "", "Sixteen"},
+      {"string type is a data entry", [](Image& m) { m.b[m.TypeEntry() + 7] &= 0x7F; }, "", ""},
+      {"block is a data entry", [](Image& m) { m.b[m.BlockEntry(1) + 7] &= 0x7F; }, "", "Sixteen"},
+      {"language is a directory", [](Image& m) { m.b[m.LanguageEntry(1, 0) + 7] |= 0x80; }, "", "Sixteen"},
+      {"directory offset past the section", [](Image& m) { m.Set32(m.TypeEntry() + 4, 0xFFFFFFF0); }, "", ""},
+      {"data entry offset past the section", [](Image& m) { m.Set32(m.LanguageEntry(1, 0) + 4, 0x7FFFFFF0); }, "",
        "Sixteen"},
-      {"directory offset past the section",
-       [](Image& m) { m.Set32(m.TypeEntry() + 4, 0xFFFFFFF0); }, "", ""},
-      {"data entry offset past the section",
-       [](Image& m) { m.Set32(m.LanguageEntry(1, 0) + 4, 0x7FFFFFF0); }, "",
-       "Sixteen"},
-      {"data RVA outside every section",
-       [](Image& m) { m.Set32(m.DataEntry(1), 0x7FFF0000); }, "", "Sixteen"},
+      {"data RVA outside every section", [](Image& m) { m.Set32(m.DataEntry(1), 0x7FFF0000); }, "", "Sixteen"},
       {"data RVA in a section's zero-filled tail",
        [](Image& m) {
          // .idata grows a virtual tail whose RVAs, were they backed by the
          // file, would land on block 1 in the next section's raw data.
          size_t s = m.Section(".idata");
          m.Set32(s + 8, m.U32(m.Section(".rsrc") + 12) - m.U32(s + 12));
-         m.Set32(m.DataEntry(1),
-                 static_cast<uint32_t>(m.U32(s + 12) + m.BlockData(1) -
-                                       m.U32(s + 20)));
+         m.Set32(m.DataEntry(1), static_cast<uint32_t>(m.U32(s + 12) + m.BlockData(1) - m.U32(s + 20)));
        },
        "", "Sixteen"},
       // Entries skipped or clamped leave the rest readable.
-      {"named entry whose offset equals the string type",
-       [](Image& m) { m.Set32(m.Root() + 16, 0x80000006); }, "Hello",
+      {"named entry whose offset equals the string type", [](Image& m) { m.Set32(m.Root() + 16, 0x80000006); }, "Hello",
        "Sixteen"},
       {"huge root entry count",
        [](Image& m) {
@@ -492,16 +443,9 @@ TEST_F(ResourceModuleTest, OpensBadResourceTreesWithoutTheirStrings) {
          m.Set16(m.Root() + 14, 0xFFFF);
        },
        "Hello", "Sixteen"},
-      {"huge block entry count",
-       [](Image& m) { m.Set16(m.Target(m.TypeEntry()) + 14, 0xFFFF); },
-       "Hello", "Sixteen"},
-      {"data size past the section",
-       [](Image& m) { m.Set32(m.DataEntry(1) + 4, 0xFFFFFFF0); }, "Hello",
-       "Sixteen"},
-      {"data RVA plus size wraps 32 bits",
-       [](Image& m) {
-         m.Set32(m.DataEntry(1) + 4, 0x20 - m.U32(m.DataEntry(1)));
-       },
+      {"huge block entry count", [](Image& m) { m.Set16(m.Target(m.TypeEntry()) + 14, 0xFFFF); }, "Hello", "Sixteen"},
+      {"data size past the section", [](Image& m) { m.Set32(m.DataEntry(1) + 4, 0xFFFFFFF0); }, "Hello", "Sixteen"},
+      {"data RVA plus size wraps 32 bits", [](Image& m) { m.Set32(m.DataEntry(1) + 4, 0x20 - m.U32(m.DataEntry(1))); },
        "Hello", "Sixteen"},
       {"section sizes wrap 32 bits with its address and offset",
        [](Image& m) {
@@ -530,28 +474,30 @@ TEST_F(ResourceModuleTest, StringsEndWithTheirBlockData) {
   } cases[] = {
       {"length runs past the block",
        [](Image& m) { m.Set16(m.StringAt(2), 0xFFFF); },
-       {"Zero", "Hello", "", "", ""}, "Sixteen"},
+       {"Zero", "Hello", "", "", ""},
+       "Sixteen"},
       {"block ends inside a string",
        [](Image& m) {
          uint32_t cut = static_cast<uint32_t>(m.UnitAt(2, 3) - m.BlockData(1));
          m.Set32(m.DataEntry(1) + 4, cut);
        },
-       {"Zero", "Hello", "", "", ""}, "Sixteen"},
+       {"Zero", "Hello", "", "", ""},
+       "Sixteen"},
       {"block ends right after a string",
        [](Image& m) {
          uint32_t cut = static_cast<uint32_t>(m.StringAt(3) - m.BlockData(1));
          m.Set32(m.DataEntry(1) + 4, cut);
        },
-       {"Zero", "Hello", accented, "", ""}, "Sixteen"},
+       {"Zero", "Hello", accented, "", ""},
+       "Sixteen"},
       {"section raw data ends inside the block",
        [](Image& m) {
          size_t s = m.Section(".rsrc");
          m.Set32(s + 16, static_cast<uint32_t>(m.UnitAt(2, 3) - m.U32(s + 20)));
        },
-       {"Zero", "Hello", "", "", ""}, ""},
-      {"empty block",
-       [](Image& m) { m.Set32(m.DataEntry(1) + 4, 0); },
-       {"", "", "", "", ""}, "Sixteen"},
+       {"Zero", "Hello", "", "", ""},
+       ""},
+      {"empty block", [](Image& m) { m.Set32(m.DataEntry(1) + 4, 0); }, {"", "", "", "", ""}, "Sixteen"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -568,11 +514,8 @@ TEST_F(ResourceModuleTest, StringsEndWithTheirBlockData) {
 TEST_F(ResourceModuleTest, EveryTruncationOpensOrFailsCleanly) {
   const Image image(LEXO_STRINGS_DLL);
   const std::vector<StringCase> full = {
-      {0, kAll, "Zero"},
-      {2, kAll, "Temp\xC3\xA9rature"},
-      {6, kAll, Long(100, 100, 200)},
-      {16, kAll, "Sixteen"},
-      {0xFFFF, kAll, "Last"},
+      {0, kAll, "Zero"},     {2, kAll, "Temp\xC3\xA9rature"}, {6, kAll, Long(100, 100, 200)},
+      {16, kAll, "Sixteen"}, {0xFFFF, kAll, "Last"},
   };
   std::string path = Write(image.b);
   for (size_t size = image.b.size() + 1; size-- > 0;) {
@@ -647,8 +590,7 @@ TEST_F(ResourceModuleTest, ReportsWhyAPathIsNotOpened) {
   address.sun_family = AF_UNIX;
   ASSERT_LT(socket_path.size(), sizeof(address.sun_path));
   std::memcpy(address.sun_path, socket_path.c_str(), socket_path.size() + 1);
-  ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)),
-            0);
+  ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
 
   struct Case {
     std::string path;

@@ -53,15 +53,15 @@ TEST(ComposeStringTest, JoinsPieces) {
   };
   const Case cases[] = {
       {{}, ""},
-      {{9001}, "lead"},                                // leading space removed
-      {{9002}, "trail  "},                             // trailing space of the last piece stays
-      {{9002, 9001}, "trail lead"},                    // one space between
-      {{9005, 9006}, "second"},                        // empty first piece: no space
-      {{9006, 9005}, "second "},                       // empty last piece still joined by a space
-      {{9003, 9006}, "has second and second"},         // every %1 filled
-      {{9004, 9006, 9007}, "third then second"},       // %1 first, then %2
-      {{9004, 9006}, "%2 then second"},                // an unfilled placeholder stays
-      {{10050, 9006}, "second"},                       // a missing piece reads as empty
+      {{9001}, "lead"},                           // leading space removed
+      {{9002}, "trail  "},                        // trailing space of the last piece stays
+      {{9002, 9001}, "trail lead"},               // one space between
+      {{9005, 9006}, "second"},                   // empty first piece: no space
+      {{9006, 9005}, "second "},                  // empty last piece still joined by a space
+      {{9003, 9006}, "has second and second"},    // every %1 filled
+      {{9004, 9006, 9007}, "third then second"},  // %1 first, then %2
+      {{9004, 9006}, "%2 then second"},           // an unfilled placeholder stays
+      {{10050, 9006}, "second"},                  // a missing piece reads as empty
       {{513, 531, 522}, "WIG cat A"},
   };
   for (const Case& c : cases) EXPECT_EQ(ComposeString(c.ids), c.text);

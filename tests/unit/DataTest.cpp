@@ -86,8 +86,8 @@ TEST_F(ModuleTest, NamesComeFromTheirIdentifiers) {
   EXPECT_EQ(data.GetShortName(107), "Short 10105");
   EXPECT_EQ(data.GetLongName(13, true), "TEMPÉRATURE DU FOND");
   EXPECT_EQ(data.GetShortName(88), "SHARED");  // short names never change case
-  EXPECT_EQ(data.GetShortName(50), "");       // missing in the pack
-  EXPECT_EQ(data.GetLongName(50, true), "");  // empty in the pack
+  EXPECT_EQ(data.GetShortName(50), "");        // missing in the pack
+  EXPECT_EQ(data.GetLongName(50, true), "");   // empty in the pack
   EXPECT_EQ(data.GetLongName(94, false).size(), 299u);
 }
 
@@ -116,7 +116,7 @@ TEST_F(ModuleTest, ReverseLookups) {
 TEST_F(ModuleTest, RegisterDataType) {
   EXPECT_EQ(data.RegisterDataType("Cap", 4, "Heading of the host", "HH"), -3);
   EXPECT_EQ(data.RegisterDataType("Cap2", 4, "Second", "S2"), -4);
-  EXPECT_EQ(data.RegisterDataType("Cap", 4, "HEADING OF THE HOST", "hh"), -3);  // identical repeat
+  EXPECT_EQ(data.RegisterDataType("Cap", 4, "HEADING OF THE HOST", "hh"), -3);    // identical repeat
   EXPECT_EQ(data.RegisterDataType("Cap", 5, "Heading of the host", "HH"), kEnd);  // other group
   EXPECT_EQ(data.RegisterDataType("Cap", 4, "Other", "HH"), kEnd);                // other names
   EXPECT_EQ(data.GetLongName(-3, false), "Heading of the host");

@@ -31,7 +31,7 @@ struct Names {
 // the first match winning.
 struct Model {
   std::map<int, std::pair<int, std::string>> kinds;  // kind -> group, internal name
-  std::map<std::string, Names> registry;              // ascending byte order
+  std::map<std::string, Names> registry;             // ascending byte order
 
   bool AddTranslation(const std::string& key, const std::string& l, const std::string& s) {
     const auto it = registry.find(key);
@@ -121,9 +121,10 @@ class IndexPropertyTest : public ModuleTest {
     model.kinds.emplace(kEnd, std::make_pair(0, std::string()));
     ASSERT_EQ(model.kinds.size(), data.GetCount());
     ASSERT_EQ(model.registry.size(), registry.GetCount());
-    for (const char* name : {"", "Lat", "lat", "LAT", "VitFond", "vitfond", "Température", "TEMPÉRATURE",
-                             "ΣΟΦΟΣ", "σοφος", "σοφοσ", "\xe2\x84\xaa", "k", "K", "a\xff", "A\xff", "\xc3", "---",
-                             "Shared", "shared", "SHARED", "x", "X", " x"}) {
+    for (const char* name :
+         {"",      "Lat",   "lat",    "LAT",          "VitFond", "vitfond", "Température", "TEMPÉRATURE",
+          "ΣΟΦΟΣ", "σοφος", "σοφοσ",  "\xe2\x84\xaa", "k",       "K",       "a\xff",       "A\xff",
+          "\xc3",  "---",   "Shared", "shared",       "SHARED",  "x",       "X",           " x"}) {
       pool.push_back(name);
     }
   }
@@ -132,9 +133,12 @@ class IndexPropertyTest : public ModuleTest {
   std::string Pick() {
     std::string name = pool[rng() % pool.size()];
     switch (rng() % 4) {
-      case 0: return ToUpper(name);
-      case 1: return name + std::to_string(rng() % 3);  // a near miss, or a new name
-      default: return name;
+      case 0:
+        return ToUpper(name);
+      case 1:
+        return name + std::to_string(rng() % 3);  // a near miss, or a new name
+      default:
+        return name;
     }
   }
 
@@ -239,8 +243,9 @@ TEST_F(IndexPropertyTest, UnitAndNorthLookupsAnswerAsScans) {
     };
     const auto northName = [&](int id, int which) {
       const int w = which == 3 ? field : which < 0 ? 0 : which;
-      return w == 0 ? north.GetGeoMagInternalName(id)
-                    : w == 1 ? north.GetGeoMagLongName(id) : north.GetGeoMagShortName(id);
+      return w == 0   ? north.GetGeoMagInternalName(id)
+             : w == 1 ? north.GetGeoMagLongName(id)
+                      : north.GetGeoMagShortName(id);
     };
     for (const std::string& name : names) {
       SCOPED_TRACE("field " + std::to_string(field) + ", name \"" + name + "\"");

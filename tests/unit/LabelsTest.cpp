@@ -42,11 +42,10 @@ TEST_F(ModuleTest, LabelledKindsAndTheirValues) {
   EXPECT_EQ(labelled, (std::set<int>{39, 58, 62, 109, 110, 121, 123, 130, 135, 137, 138, 142}));
 
   EXPECT_EQ(Values(labels, 62), Range(0, 8));
-  EXPECT_EQ(Values(labels, 109),
-            Join(Range(30, 37), Range(50, 59), Range(21, 24), std::vector<int>{20, 29}, Range(41, 44),
-                 std::vector<int>{40, 49}, Range(61, 64), std::vector<int>{60, 69}, Range(71, 74),
-                 std::vector<int>{70, 79}, Range(81, 84), std::vector<int>{80, 89}, Range(91, 94),
-                 std::vector<int>{90, 99}));
+  EXPECT_EQ(Values(labels, 109), Join(Range(30, 37), Range(50, 59), Range(21, 24), std::vector<int>{20, 29},
+                                      Range(41, 44), std::vector<int>{40, 49}, Range(61, 64), std::vector<int>{60, 69},
+                                      Range(71, 74), std::vector<int>{70, 79}, Range(81, 84), std::vector<int>{80, 89},
+                                      Range(91, 94), std::vector<int>{90, 99}));
   EXPECT_EQ(Values(labels, 110), Range(0, 15));
   EXPECT_EQ(Values(labels, 121), Range(0, 1));
   EXPECT_EQ(Values(labels, 123), Join(std::vector<int>{-1}, Range(1, 12)));
@@ -76,8 +75,8 @@ TEST_F(ModuleTest, LabelTextsAreComposedFromTheirPieces) {
       {62, 8, "p409", "p439"},
       {109, 21, "WIG cat A", "p813 hazard p822"},
       {109, 24, "WIG cat p525", "p813 hazard p825"},
-      {109, 20, "WIG   ", "p813"},       // the last piece keeps its trailing space
-      {109, 29, "WIG ", "p813 p830"},    // 530 is missing: joined as an empty piece
+      {109, 20, "WIG   ", "p813"},     // the last piece keeps its trailing space
+      {109, 29, "WIG ", "p813 p830"},  // 530 is missing: joined as an empty piece
       {109, 30, "p514 p571", "p814 p871"},
       {109, 41, "p515 cat A", "HSC p822 hazard"},  // %1 first, then %2
       {109, 59, "p600", "p900"},
@@ -107,7 +106,7 @@ TEST_F(ModuleTest, ReverseLabelLookups) {
   EXPECT_EQ(labels.GetEnumValueFromShortName(123, "Not defined"), -1);
   EXPECT_EQ(labels.GetEnumValueFromLongName(123, "n/d"), -1);
   EXPECT_EQ(labels.GetEnumValueFromName(130, "Not defined"), 0);
-  EXPECT_EQ(labels.GetEnumValueFromShortName(62, "P401"), kEnumValueNone);  // exact case
+  EXPECT_EQ(labels.GetEnumValueFromShortName(62, "P401"), kEnumValueNone);   // exact case
   EXPECT_EQ(labels.GetEnumValueFromShortName(62, " p401"), kEnumValueNone);  // no trimming
   EXPECT_EQ(labels.GetEnumValueFromShortName(62, "nothing"), kEnumValueNone);
   EXPECT_EQ(labels.GetEnumValueFromShortName(1, "p401"), 0);  // no labels: 0
@@ -147,7 +146,7 @@ TEST_F(ModuleTest, SetEnumInfos) {
   EXPECT_EQ(labels.GetEnumLongName(kind, 3), "three");  // first occurrence kept
   EXPECT_EQ(labels.GetEnumShortName(kind, 3), "3");
 
-  EXPECT_TRUE(Set(labels, kind, first));  // the same labels again
+  EXPECT_TRUE(Set(labels, kind, first));                                    // the same labels again
   EXPECT_FALSE(Set(labels, kind, {{3, 1}, {"three", "uno"}, {"3", "1"}}));  // other labels: refused
   EXPECT_EQ(labels.GetEnumLongName(kind, 1), "one");
 

@@ -35,11 +35,20 @@ TEST(NumberingTest, StepResultsAndVariable) {
     int variable;
   };
   const Case cases[] = {
-      {37, true, 39, 39},          {46, true, 50, 50},         {50, false, 46, 46},
-      {39, false, 37, 37},         {144, true, 145, 32000},    {32000, true, 32001, 32000},
-      {0, true, 1, 1},             {-1, true, 0, 32000},       {1, false, 0, 32000},
-      {32000, false, 31999, 32000}, {-5, false, -6, 32000},    {145, false, 144, 144},
-      {INT_MAX, true, INT_MIN, 32000}, {INT_MIN, false, INT_MAX, 32000},
+      {37, true, 39, 39},
+      {46, true, 50, 50},
+      {50, false, 46, 46},
+      {39, false, 37, 37},
+      {144, true, 145, 32000},
+      {32000, true, 32001, 32000},
+      {0, true, 1, 1},
+      {-1, true, 0, 32000},
+      {1, false, 0, 32000},
+      {32000, false, 31999, 32000},
+      {-5, false, -6, 32000},
+      {145, false, 144, 144},
+      {INT_MAX, true, INT_MIN, 32000},
+      {INT_MIN, false, INT_MAX, 32000},
   };
   for (const Case& c : cases) {
     int variable = c.from;

@@ -22,14 +22,24 @@ TEST(TextTest, EqualsNoCase) {
       {"VitFond", "VitFon", false},
       {"Température", "TEMPÉRATURE", true},
       {"Température", "TEMPERATURE", false},
-      {"ΣΟΦΟΣ", "σοφος", true},             // final sigma folds with sigma
-      {"Straße", "STRASSE", false},         // one code point to one code point
-      {"a\xff" "b", "A\xff" "B", true},     // a stray byte equals itself
+      {"ΣΟΦΟΣ", "σοφος", true},      // final sigma folds with sigma
+      {"Straße", "STRASSE", false},  // one code point to one code point
+      {"a\xff"
+       "b",
+       "A\xff"
+       "B",
+       true},  // a stray byte equals itself
       {"a\xff", "a\xfe", false},
-      {"\xc3", "\xc3\xa9", false},          // truncated sequence vs é
-      {"\xe2\x84\xaa", "k", true},            // Kelvin sign folds to an ASCII letter
-      {"\xff" "A", "\xff" "a", true},
-      {"\xc3" "A", "\xc3\xa1", false},         // a stray byte is not the start of a character
+      {"\xc3", "\xc3\xa9", false},  // truncated sequence vs é
+      {"\xe2\x84\xaa", "k", true},  // Kelvin sign folds to an ASCII letter
+      {"\xff"
+       "A",
+       "\xff"
+       "a",
+       true},
+      {"\xc3"
+       "A",
+       "\xc3\xa1", false},                                         // a stray byte is not the start of a character
       {"Speed over ground @[`{", "SPEED OVER GROUND @[`{", true},  // eight bytes at a time
       {"Speed over ground @", "SPEED OVER GROUND `", false},       // the neighbours of A-Z
       {"Speed over ground [", "SPEED OVER GROUND {", false},

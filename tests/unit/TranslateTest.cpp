@@ -39,9 +39,9 @@ TEST(TranslateTest, ReverseLookupsScanInKeyOrder) {
   registry.AddTranslation("Blank", "", "");
   EXPECT_EQ(registry.GetInternalNameFromLongName("shared"), "Alpha");  // byte order, not insertion
   EXPECT_EQ(registry.GetInternalNameFromShortName("SHARED"), "Mike");
-  EXPECT_EQ(registry.GetInternalNameFromName("Shared"), "Alpha");      // long names first
-  EXPECT_EQ(registry.GetInternalNameFromName("A"), "Alpha");           // then short names
-  EXPECT_EQ(registry.GetInternalNameFromName("Zulu"), "---");          // keys are not searched
+  EXPECT_EQ(registry.GetInternalNameFromName("Shared"), "Alpha");  // long names first
+  EXPECT_EQ(registry.GetInternalNameFromName("A"), "Alpha");       // then short names
+  EXPECT_EQ(registry.GetInternalNameFromName("Zulu"), "---");      // keys are not searched
   EXPECT_EQ(registry.GetInternalNameFromLongName(""), "Blank");
   EXPECT_EQ(registry.GetInternalNameFromShortName("nothing"), "---");
 }

@@ -11,7 +11,7 @@ TEST(TypesTest, CStringValue) {
   const CString text = CString("Vit") + "Fond";
   EXPECT_EQ(text, "VitFond");
   EXPECT_EQ("VitFond", text);
-  EXPECT_NE(text, CString("vitfond"));  // case-sensitive
+  EXPECT_NE(text, CString("vitfond"));             // case-sensitive
   EXPECT_LT(CString("Zulu").Compare("alpha"), 0);  // byte order: capitals first
   EXPECT_GT(CString("\xc3\xa9").Compare("z"), 0);  // unsigned bytes
   EXPECT_EQ(text.GetLength(), 7);

@@ -30,15 +30,11 @@ TEST(WindowsResourceModule, ReadsStringsInTheAnsiCodePage) {
     std::string expected;
   };
   const Case cases[] = {
-      {0, "Zero"},
-      {1, "Hello"},
-      {2, host::Narrow("Température")},
-      {3, ""},       // present but empty
-      {5, "ab"},     // ends at the embedded U+0000
-      {7, ""},       // gap inside a block
-      {100, ""},     // block missing
-      {0xFFFF, "Last"},
-      {0x10001, ""},  // not read as id 1
+      {0, "Zero"},      {1, "Hello"},  {2, host::Narrow("Température")}, {3, ""},  // present but empty
+      {5, "ab"},                                                                   // ends at the embedded U+0000
+      {7, ""},                                                                     // gap inside a block
+      {100, ""},                                                                   // block missing
+      {0xFFFF, "Last"}, {0x10001, ""},                                             // not read as id 1
       {0xFFFFFFFF, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(module->LoadString(c.id, kMax), c.expected) << c.id;
@@ -103,15 +99,24 @@ TEST(WindowsText, CaseRulesOfTheAnsiCodePage) {
   const Case cases[] = {
       {"VitFond", "VITFOND"},
       {"Temp\xe9rature", "TEMP\xc9RATURE"},  // é
-      {"\x9c" "uvre \xff", "\x8c" "UVRE \x9f"},  // œ, ÿ
-      {"Stra\xdf" "e", "STRA\xdf" "E"},       // ß has no single upper case
+      {"\x9c"
+       "uvre \xff",
+       "\x8c"
+       "UVRE \x9f"},  // œ, ÿ
+      {"Stra\xdf"
+       "e",
+       "STRA\xdf"
+       "E"},  // ß has no single upper case
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ToUpper(c.text), c.upper) << c.text;
     EXPECT_TRUE(EqualsNoCase(c.text, c.upper)) << c.text;
   }
   EXPECT_FALSE(EqualsNoCase("Temp\xe9rature", "TEMPERATURE"));
-  EXPECT_FALSE(EqualsNoCase("Stra\xdf" "e", "STRASSE"));
+  EXPECT_FALSE(
+      EqualsNoCase("Stra\xdf"
+                   "e",
+                   "STRASSE"));
   EXPECT_FALSE(EqualsNoCase("co-op", "COOP"));  // no linguistic folding
   EXPECT_FALSE(EqualsNoCase("ab", "ab "));
 }

@@ -134,7 +134,10 @@ void PrintDataTable(XLexoDataAPI& data, const std::vector<int>& kinds, std::FILE
 }
 
 void PrintUnitTable(XLexoUnitAPI& units, const std::vector<int>& list, std::FILE* out) {
-  Table table({{"unit", true}, {"internal name", false}, {"short name", false}, {"long name", false},
+  Table table({{"unit", true},
+               {"internal name", false},
+               {"short name", false},
+               {"long name", false},
                {"groups (* not displayed)", false}});
   for (int unit : list) {
     table.Add({std::to_string(unit), Str(units.GetUnitInternalName(unit)), Str(units.GetUnitShortName(unit)),
@@ -145,7 +148,8 @@ void PrintUnitTable(XLexoUnitAPI& units, const std::vector<int>& list, std::FILE
 
 void PrintGroupTable(XLexoUnitAPI& units, const std::vector<int>& groups, std::FILE* out) {
   Table table({{"group", true}, {"name", false}, {"members (* not displayed)", false}});
-  for (int group : groups) table.Add({std::to_string(group), Str(units.GetGroupName(group)), MembersText(units, group)});
+  for (int group : groups)
+    table.Add({std::to_string(group), Str(units.GetGroupName(group)), MembersText(units, group)});
   table.Print(out);
 }
 
@@ -159,7 +163,8 @@ void PrintNorthTable(XLexoGeoMagAPI& north, std::FILE* out) {
 }
 
 void PrintAllLabels(XLexoDataAPI& data, std::FILE* out) {
-  Table table({{"kind", true}, {"internal name", false}, {"value", true}, {"short label", false}, {"long label", false}});
+  Table table(
+      {{"kind", true}, {"internal name", false}, {"value", true}, {"short label", false}, {"long label", false}});
   for (int kind : DataKinds(data)) {
     for (int value : EnumValues(data, kind)) {
       table.Add({std::to_string(kind), Str(data.GetInternalName(kind)), std::to_string(value),
@@ -313,7 +318,8 @@ int PrintOverview(_Lexo::XLexoAPI& api, const std::string& packPath, std::FILE* 
   std::string kindExample, unitExample, groupExample, northExample, labelExample;
   for (int kind : kinds) {
     if (data.GetShortName(kind).IsEmpty()) continue;
-    kindExample = KindEntry(data, kind) + ": " + Str(data.GetShortName(kind)) + ", " + Str(data.GetLongName(kind, false));
+    kindExample =
+        KindEntry(data, kind) + ": " + Str(data.GetShortName(kind)) + ", " + Str(data.GetLongName(kind, false));
     break;
   }
   for (int unit : unitList) {
@@ -452,7 +458,8 @@ int FindCommand(_Lexo::XLexoAPI& api, const std::string& text, std::FILE* out, s
     match("unit", entry, "short name", Str(units.GetUnitShortName(unit)));
     match("unit", entry, "long name", Str(units.GetUnitLongName(unit)));
   }
-  for (int group : UnitGroups(units)) match("unit group", std::to_string(group), "name", Str(units.GetGroupName(group)));
+  for (int group : UnitGroups(units))
+    match("unit group", std::to_string(group), "name", Str(units.GetGroupName(group)));
   for (int reference : NorthReferences(north)) {
     const std::string entry = std::to_string(reference) + " " + Str(north.GetGeoMagInternalName(reference));
     match("north reference", entry, "internal name", Str(north.GetGeoMagInternalName(reference)));

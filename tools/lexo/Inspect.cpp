@@ -53,7 +53,7 @@ struct Label {
 // Everything the library reads from a pack, from its own tables.
 struct Identifiers {
   std::vector<std::pair<std::string, std::vector<Entry>>> dictionaries;  // data kinds, units, ...
-  std::vector<Label> labels;                                            // in load order
+  std::vector<Label> labels;                                             // in load order
   std::map<unsigned, std::vector<Reader>> readers;
 };
 
@@ -76,24 +76,27 @@ Identifiers LibraryIdentifiers() {
 
   std::vector<Entry> kinds;
   for (const _Donnees::CatalogueRow* row = _Donnees::CatalogueBegin(); row != _Donnees::CatalogueEnd(); ++row) {
-    kinds.push_back(Entry{KindDescription(row->kind), row->internalName,
-                          {{"long name", _Donnees::LongNameId(row->kind)},
-                           {"short name", _Donnees::ShortNameId(row->kind)}}});
+    kinds.push_back(
+        Entry{KindDescription(row->kind),
+              row->internalName,
+              {{"long name", _Donnees::LongNameId(row->kind)}, {"short name", _Donnees::ShortNameId(row->kind)}}});
   }
   ids.dictionaries.emplace_back("data kinds", std::move(kinds));
 
   std::vector<Entry> units;
   for (const _Unit::UnitRow* row = _Unit::UnitRowsBegin(); row != _Unit::UnitRowsEnd(); ++row) {
     if (row->shortNameId == 0) continue;  // the no-unit entry reads nothing
-    units.push_back(Entry{"unit " + std::to_string(row->unit) + " " + row->internalName, row->internalName,
-                          {{"long name", row->shortNameId + _Unit::kLongNameIdOffset},
-                           {"short name", row->shortNameId}}});
+    units.push_back(
+        Entry{"unit " + std::to_string(row->unit) + " " + row->internalName,
+              row->internalName,
+              {{"long name", row->shortNameId + _Unit::kLongNameIdOffset}, {"short name", row->shortNameId}}});
   }
   ids.dictionaries.emplace_back("units", std::move(units));
 
   std::vector<Entry> groups;
   for (int group = _Unit::kFirstGroup + 1; group <= _Unit::kLastGroup; ++group) {
-    groups.push_back(Entry{"unit group " + std::to_string(group), std::string(),
+    groups.push_back(Entry{"unit group " + std::to_string(group),
+                           std::string(),
                            {{"name", _Unit::kGroupNameIdBase + static_cast<unsigned>(group - _Unit::kFirstGroup)}}});
   }
   ids.dictionaries.emplace_back("unit groups", std::move(groups));
@@ -101,7 +104,8 @@ Identifiers LibraryIdentifiers() {
   std::vector<Entry> north;
   for (const _GeoMag::NorthRow* row = _GeoMag::NorthRowsBegin(); row != _GeoMag::NorthRowsEnd(); ++row) {
     north.push_back(Entry{"north reference " + std::to_string(row->reference) + " " + row->internalName,
-                          row->internalName, {{"long name", row->longNameId}, {"short name", row->shortNameId}}});
+                          row->internalName,
+                          {{"long name", row->longNameId}, {"short name", row->shortNameId}}});
   }
   ids.dictionaries.emplace_back("north references", std::move(north));
 
@@ -228,8 +232,8 @@ void CheckCollisions(const std::vector<Entry>& entries, const lexo::CResourceStr
     }
   }
   for (const std::vector<Item>& group : equal) {
-    const bool shared = std::any_of(group.begin(), group.end(),
-                                    [&](const Item& item) { return item.entry != group.front().entry; });
+    const bool shared =
+        std::any_of(group.begin(), group.end(), [&](const Item& item) { return item.entry != group.front().entry; });
     if (!shared) continue;
     std::vector<unsigned> ids;
     std::vector<Reader> readers;
@@ -278,11 +282,16 @@ void CheckLabels(const Identifiers& ids, const lexo::CResourceStrings& source, F
 
 std::string OpenErrorReason(ModuleOpenError error) {
   switch (error) {
-    case ModuleOpenError::kNotFound: return "there is no such file";
-    case ModuleOpenError::kNotRegularFile: return "it is not a regular file";
-    case ModuleOpenError::kUnreadable: return "it cannot be read";
-    case ModuleOpenError::kNotAModule: return "it is not a Windows module (no valid PE32 or PE32+ headers)";
-    case ModuleOpenError::kNone: break;
+    case ModuleOpenError::kNotFound:
+      return "there is no such file";
+    case ModuleOpenError::kNotRegularFile:
+      return "it is not a regular file";
+    case ModuleOpenError::kUnreadable:
+      return "it cannot be read";
+    case ModuleOpenError::kNotAModule:
+      return "it is not a Windows module (no valid PE32 or PE32+ headers)";
+    case ModuleOpenError::kNone:
+      break;
   }
   return "it cannot be opened";
 }
@@ -349,8 +358,10 @@ int CheckPack(const std::string& path, std::FILE* out, std::FILE* err) {
 
   findings.Print(out);
   if (findings.Count() == 0) {
-    std::fprintf(out, "%s is clean: the %zu identifiers the library reads hold texts, without collisions or "
-                 "unfilled placeholders.\n", Printable(path).c_str(), ids.readers.size());
+    std::fprintf(out,
+                 "%s is clean: the %zu identifiers the library reads hold texts, without collisions or "
+                 "unfilled placeholders.\n",
+                 Printable(path).c_str(), ids.readers.size());
     return 0;
   }
   std::fprintf(out, "%s: %zu finding%s (%zu identifiers read by the library).\n", Printable(path).c_str(),

@@ -101,8 +101,8 @@ void PrintHelp(std::FILE* out) {
 }
 
 void PrintSubcommandHelp(const Subcommand& s, std::FILE* out) {
-  std::fprintf(out, "Usage: lexo %s%s%s\n%s\n%s", s.name, *s.arguments != '\0' ? " " : "", s.arguments,
-               s.summary, s.details);
+  std::fprintf(out, "Usage: lexo %s%s%s\n%s\n%s", s.name, *s.arguments != '\0' ? " " : "", s.arguments, s.summary,
+               s.details);
 }
 
 int UsageError(const std::string& message) {
@@ -191,7 +191,8 @@ int Run(const std::vector<std::string>& argv) {
     if (args[0].empty()) return UsageError("'find' needs a non-empty TEXT.");
     return lexotool::FindCommand(Api(), args[0], stdout, stderr);
   }
-  if (name == "dump") return exactly(0, "no arguments other than --json") ? lexotool::DumpCommand(Api(), json, stdout) : 2;
+  if (name == "dump")
+    return exactly(0, "no arguments other than --json") ? lexotool::DumpCommand(Api(), json, stdout) : 2;
   if (name == "check") return exactly(1, "one PACK.dll") ? lexotool::CheckPack(args[0], stdout, stderr) : 2;
   if (name == "strings") return exactly(1, "one PACK.dll") ? lexotool::ListStrings(args[0], stdout, stderr) : 2;
   return UsageError("unknown subcommand '" + first + "'.");

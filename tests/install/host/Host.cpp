@@ -12,8 +12,8 @@ int main() {
   CString knots = lexo->GetUnitAPI()->GetUnitShortName(29);
   int kind = lexo->GetDataAPI()->GetTypeFromShortName("sog");
   std::printf("%s|%s|%d\n", sog.GetString(), knots.GetString(), kind);
-  return (std::strcmp(sog.GetString(), "Speed over ground") == 0 &&
-          std::strcmp(knots.GetString(), "kn") == 0 && kind == 3)
+  return (std::strcmp(sog.GetString(), "Speed over ground") == 0 && std::strcmp(knots.GetString(), "kn") == 0 &&
+          kind == 3)
              ? 0
              : 1;
 }
