@@ -46,13 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (module == nullptr) return 0;
 
   for (uint32_t id : target->ids) {
-    const std::string text = module->LoadString(id, lexo::kMaxStringChars);
+    const std::string text = module->ReadString(id, lexo::kMaxStringChars);
     if (text.size() > 4 * lexo::kMaxStringChars) std::abort();
   }
   // The edges of the identifier space, and cuts inside a string.
   for (uint32_t id : {0u, 15u, 16u, 0xFFF0u, 0xFFFFu, 0x10000u, 0xFFFFFFFFu}) {
     for (size_t max_chars : {size_t{0}, size_t{1}, size_t{2}, lexo::kMaxStringChars, SIZE_MAX}) {
-      const std::string text = module->LoadString(id, max_chars);
+      const std::string text = module->ReadString(id, max_chars);
       if (max_chars != SIZE_MAX && text.size() > 4 * max_chars) std::abort();
     }
   }

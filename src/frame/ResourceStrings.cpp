@@ -86,19 +86,19 @@ std::string CResourceStrings::GetString(unsigned id) const {
   // own string table (none on Linux).
   const Module& source = *m_hModule;
   if (source.module == nullptr) return platform::HostExecutableString(id, kMaxStringChars);
-  if (!source.remember) return source.module->LoadString(id, kMaxStringChars);
+  if (!source.remember) return source.module->ReadString(id, kMaxStringChars);
   // The load reads most strings of the pack: all of them at the first read,
   // in one piece where the module can, else one block of 16 at a time.
   if (id > 0xFFFF) return std::string();
   if (!source.readAll) {
     source.readAll = true;
-    source.complete = source.module->LoadAllStrings(kMaxStringChars, &source.blocks);
+    source.complete = source.module->ReadAllStrings(kMaxStringChars, &source.blocks);
   }
   const unsigned block = id / 16;
   auto known = source.blocks.find(block);
   if (known == source.blocks.end()) {
     if (source.complete) return std::string();  // the pack has no such block
-    known = source.blocks.emplace(block, source.module->LoadStringBlock(id, kMaxStringChars)).first;
+    known = source.blocks.emplace(block, source.module->ReadStringBlock(id, kMaxStringChars)).first;
   }
   return known->second[id % 16];
 }

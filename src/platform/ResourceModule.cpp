@@ -170,7 +170,7 @@ struct ResourceModule::Impl {
   // covers a file that shrank after it was opened. Small reads are served
   // from a window of the file, so that walking the headers and the resource
   // tree costs a few system calls rather than one per field; the window lives
-  // for one Open or one LoadString only (DropWindow), so nothing is served
+  // for one Open or one ReadString only (DropWindow), so nothing is served
   // from bytes the file no longer holds.
   bool ReadAt(uint64_t offset, void* buf, uint64_t n) const {
     if (offset > file_size || n > file_size - offset) return false;
@@ -470,7 +470,7 @@ std::unique_ptr<ResourceModule> ResourceModule::Open(const std::string& path, Mo
   }
 }
 
-std::string ResourceModule::LoadString(uint32_t id, size_t max_chars) const {
+std::string ResourceModule::ReadString(uint32_t id, size_t max_chars) const {
   struct WindowDropper {
     const Impl& impl;
     ~WindowDropper() { impl.DropWindow(); }
@@ -512,7 +512,7 @@ std::string ResourceModule::LoadString(uint32_t id, size_t max_chars) const {
 
 namespace {
 
-// The 16 strings of a block whose bytes are raw[0, size), as LoadString reads
+// The 16 strings of a block whose bytes are raw[0, size), as ReadString reads
 // them: raw holds `readable` bytes (size, or up to two more where the file
 // has them), since a string cut to max_chars may take one code unit past its
 // end (the second half of a pair). A string whose header or text runs past
@@ -533,12 +533,12 @@ void ParseBlock(const unsigned char* raw, uint64_t size, uint64_t readable, size
   }
 }
 
-// Largest span of string data read at once by LoadAllStrings.
+// Largest span of string data read at once by ReadAllStrings.
 constexpr uint64_t kMaxSpanBytes = 16u << 20;
 
 }  // namespace
 
-std::vector<std::string> ResourceModule::LoadStringBlock(uint32_t id, size_t max_chars) const {
+std::vector<std::string> ResourceModule::ReadStringBlock(uint32_t id, size_t max_chars) const {
   std::vector<std::string> strings(kStringsPerBlock);
   try {
     if (id > 0xFFFF || max_chars == 0) return strings;
@@ -557,7 +557,7 @@ std::vector<std::string> ResourceModule::LoadStringBlock(uint32_t id, size_t max
   }
 }
 
-bool ResourceModule::LoadAllStrings(size_t max_chars, std::map<uint32_t, std::vector<std::string>>* blocks) const {
+bool ResourceModule::ReadAllStrings(size_t max_chars, std::map<uint32_t, std::vector<std::string>>* blocks) const {
   try {
     blocks->clear();
     if (max_chars == 0 || impl_->blocks.empty()) return true;

@@ -44,18 +44,18 @@ class ResourceModule {
   // ending at its first U+0000 and cut to its first `max_chars` characters,
   // never inside a character. Empty when the module lacks the string, the
   // string is empty or its data cannot be read.
-  std::string LoadString(uint32_t id, size_t max_chars) const;
+  std::string ReadString(uint32_t id, size_t max_chars) const;
 
   // The 16 strings of the block holding `id` (ids id & ~15 to id | 15, in
-  // order), each as LoadString gives it, from one read of the block: for
+  // order), each as ReadString gives it, from one read of the block: for
   // callers that read most strings of a module once.
-  std::vector<std::string> LoadStringBlock(uint32_t id, size_t max_chars) const;
+  std::vector<std::string> ReadStringBlock(uint32_t id, size_t max_chars) const;
 
   // Every string block of the module, keyed by its first id / 16, as
-  // LoadStringBlock gives each, from one read of the module's string data.
+  // ReadStringBlock gives each, from one read of the module's string data.
   // False (with *blocks empty) when that data cannot be read in one piece;
-  // LoadStringBlock still reads each block then.
-  bool LoadAllStrings(size_t max_chars, std::map<uint32_t, std::vector<std::string>>* blocks) const;
+  // ReadStringBlock still reads each block then.
+  bool ReadAllStrings(size_t max_chars, std::map<uint32_t, std::vector<std::string>>* blocks) const;
 
  private:
   struct Impl;

@@ -5,7 +5,7 @@
 #include "platform/ResourceModule.h"
 
 #include "platform/WinApi.h"
-#undef LoadString  // ours, not the system's macro
+#undef ReadString  // ours, not the system's macro
 
 #include <climits>
 #include <vector>
@@ -60,7 +60,7 @@ std::unique_ptr<ResourceModule> ResourceModule::Open(const std::string& path, Mo
   return std::unique_ptr<ResourceModule>(new ResourceModule(std::move(impl)));
 }
 
-std::string ResourceModule::LoadString(uint32_t id, size_t max_chars) const {
+std::string ResourceModule::ReadString(uint32_t id, size_t max_chars) const {
   // String identifiers are 16 bits wide; the system's loader would read a
   // larger one as its low 16 bits, another string.
   if (id > 0xFFFF) return std::string();
@@ -71,15 +71,15 @@ std::string ResourceModule::LoadString(uint32_t id, size_t max_chars) const {
   return n > 0 ? std::string(buf.data()) : std::string();
 }
 
-std::vector<std::string> ResourceModule::LoadStringBlock(uint32_t id, size_t max_chars) const {
+std::vector<std::string> ResourceModule::ReadStringBlock(uint32_t id, size_t max_chars) const {
   // The system's loader reads one string at a time; a block is its 16.
   std::vector<std::string> block(16);
   const uint32_t first = id & ~UINT32_C(15);
-  for (uint32_t i = 0; i < 16; ++i) block[i] = LoadString(first + i, max_chars);
+  for (uint32_t i = 0; i < 16; ++i) block[i] = ReadString(first + i, max_chars);
   return block;
 }
 
-bool ResourceModule::LoadAllStrings(size_t, std::map<uint32_t, std::vector<std::string>>* blocks) const {
+bool ResourceModule::ReadAllStrings(size_t, std::map<uint32_t, std::vector<std::string>>* blocks) const {
   // The system gives no list of a module's blocks; callers read block by block.
   if (blocks != nullptr) blocks->clear();
   return false;

@@ -170,7 +170,7 @@ struct StringCase {
 
 void ExpectStrings(const ResourceModule& module, const std::vector<StringCase>& cases) {
   for (const StringCase& c : cases) {
-    EXPECT_EQ(module.LoadString(c.id, c.max_chars), c.expected) << "id " << c.id << ", max_chars " << c.max_chars;
+    EXPECT_EQ(module.ReadString(c.id, c.max_chars), c.expected) << "id " << c.id << ", max_chars " << c.max_chars;
   }
 }
 
@@ -182,19 +182,19 @@ void ExpectBlocksMatchStrings(const ResourceModule& module) {
   for (size_t max_chars :
        {size_t{0}, size_t{1}, size_t{2}, size_t{101}, size_t{199}, size_t{200}, size_t{299}, size_t{400}, kAll}) {
     for (uint32_t id : {0u, 16u, 17u, 100u, 0xFFF0u, 0x10000u}) {
-      const std::vector<std::string> block = module.LoadStringBlock(id, max_chars);
+      const std::vector<std::string> block = module.ReadStringBlock(id, max_chars);
       ASSERT_EQ(block.size(), 16u);
       for (uint32_t i = 0; i < 16; ++i) {
-        ASSERT_EQ(block[i], module.LoadString((id & ~15u) + i, max_chars))
+        ASSERT_EQ(block[i], module.ReadString((id & ~15u) + i, max_chars))
             << "id " << (id & ~15u) + i << ", max_chars " << max_chars;
       }
     }
     // All blocks at once: the same blocks; a block left out has no strings.
     std::map<uint32_t, std::vector<std::string>> all;
-    if (!module.LoadAllStrings(max_chars, &all)) continue;
+    if (!module.ReadAllStrings(max_chars, &all)) continue;
     for (uint32_t first : {0u, 16u, 32u, 96u, 0xFFF0u}) {
       const auto it = all.find(first / 16);
-      const std::vector<std::string> block = module.LoadStringBlock(first, max_chars);
+      const std::vector<std::string> block = module.ReadStringBlock(first, max_chars);
       if (it != all.end()) {
         ASSERT_EQ(it->second, block) << "block of " << first << ", max_chars " << max_chars;
       } else {
@@ -353,8 +353,8 @@ TEST_F(ResourceModuleTest, UnpairedSurrogatesBecomeReplacementCharacters) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<ResourceModule> module = OpenValid(WritePatched(c.patch));
     ASSERT_NE(module, nullptr);
-    EXPECT_EQ(module->LoadString(4, c.max_chars), c.expected);
-    EXPECT_EQ(module->LoadString(16, kAll), "Sixteen");
+    EXPECT_EQ(module->ReadString(4, c.max_chars), c.expected);
+    EXPECT_EQ(module->ReadString(16, kAll), "Sixteen");
   }
 }
 
@@ -459,8 +459,8 @@ TEST_F(ResourceModuleTest, OpensBadResourceTreesWithoutTheirStrings) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<ResourceModule> module = OpenValid(WritePatched(c.patch));
     ASSERT_NE(module, nullptr);
-    EXPECT_EQ(module->LoadString(1, kAll), c.id1);
-    EXPECT_EQ(module->LoadString(16, kAll), c.id16);
+    EXPECT_EQ(module->ReadString(1, kAll), c.id1);
+    EXPECT_EQ(module->ReadString(16, kAll), c.id16);
   }
 }
 
@@ -504,9 +504,9 @@ TEST_F(ResourceModuleTest, StringsEndWithTheirBlockData) {
     std::unique_ptr<ResourceModule> module = OpenValid(WritePatched(c.patch));
     ASSERT_NE(module, nullptr);
     for (uint32_t id = 0; id < c.ids_0_to_4.size(); ++id) {
-      EXPECT_EQ(module->LoadString(id, kAll), c.ids_0_to_4[id]) << "id " << id;
+      EXPECT_EQ(module->ReadString(id, kAll), c.ids_0_to_4[id]) << "id " << id;
     }
-    EXPECT_EQ(module->LoadString(16, kAll), c.id16);
+    EXPECT_EQ(module->ReadString(16, kAll), c.id16);
     ExpectBlocksMatchStrings(*module);
   }
 }
@@ -529,7 +529,7 @@ TEST_F(ResourceModuleTest, EveryTruncationOpensOrFailsCleanly) {
     }
     ASSERT_NE(module, nullptr) << size;
     for (const StringCase& c : full) {
-      std::string got = module->LoadString(c.id, c.max_chars);
+      std::string got = module->ReadString(c.id, c.max_chars);
       if (size == image.b.size()) {
         ASSERT_EQ(got, c.expected) << "id " << c.id;
       } else if (!got.empty()) {
@@ -557,8 +557,8 @@ TEST_F(ResourceModuleTest, FileShrunkAfterOpenReadsAsMissing) {
     std::unique_ptr<ResourceModule> module = OpenValid(path);
     ASSERT_NE(module, nullptr);
     ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(c.size)), 0);
-    EXPECT_EQ(module->LoadString(1, kAll), c.id1);
-    EXPECT_EQ(module->LoadString(2, kAll), c.id2);
+    EXPECT_EQ(module->ReadString(1, kAll), c.id1);
+    EXPECT_EQ(module->ReadString(2, kAll), c.id2);
   }
 }
 
@@ -575,8 +575,8 @@ TEST_F(ResourceModuleTest, ReadsOnlyWhatItNeedsOfAHugeSparseFile) {
   ASSERT_EQ(truncate(path.c_str(), off_t{6} << 30), 0);
   std::unique_ptr<ResourceModule> module = OpenValid(path);
   ASSERT_NE(module, nullptr);
-  EXPECT_EQ(module->LoadString(1, kAll), "Hello");
-  EXPECT_EQ(module->LoadString(0xFFFF, kAll), "Last");
+  EXPECT_EQ(module->ReadString(1, kAll), "Hello");
+  EXPECT_EQ(module->ReadString(0xFFFF, kAll), "Last");
 }
 
 TEST_F(ResourceModuleTest, ReportsWhyAPathIsNotOpened) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "../host/HostLoader.h"
-#undef LoadString  // the reader's, not the system's macro
+#undef ReadString  // the reader's, not the system's macro
 #include "frame/ResourceStrings.h"
 #include "platform/Platform.h"
 #include "platform/ResourceModule.h"
@@ -37,10 +37,10 @@ TEST(WindowsResourceModule, ReadsStringsInTheAnsiCodePage) {
       {0xFFFF, "Last"}, {0x10001, ""},                                             // not read as id 1
       {0xFFFFFFFF, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(module->LoadString(c.id, kMax), c.expected) << c.id;
+  for (const Case& c : cases) EXPECT_EQ(module->ReadString(c.id, kMax), c.expected) << c.id;
 
   // 100 "é", 100 characters outside the code page, 200 "a": cut to 299.
-  const std::string cut = module->LoadString(6, kMax);
+  const std::string cut = module->ReadString(6, kMax);
   EXPECT_EQ(cut.size(), kMax);
   EXPECT_EQ(cut.substr(0, 100), std::string(100, host::Narrow("é")[0]));
 }

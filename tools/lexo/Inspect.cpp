@@ -315,7 +315,7 @@ constexpr size_t kWholeText = 0xFFFF;
 std::vector<uint32_t> StringIds(const ResourceModule& module) {
   std::vector<uint32_t> ids;
   for (uint32_t id = 0; id <= 0xFFFF; ++id) {
-    if (!module.LoadString(id, 1).empty()) ids.push_back(id);
+    if (!module.ReadString(id, 1).empty()) ids.push_back(id);
   }
   return ids;
 }
@@ -329,7 +329,7 @@ int CheckPack(const std::string& path, std::FILE* out, std::FILE* err) {
   Findings findings;
   size_t present = 0;
   for (const auto& [id, readers] : ids.readers) {
-    const std::string text = module->LoadString(id, kWholeText);
+    const std::string text = module->ReadString(id, kWholeText);
     if (text.empty()) {
       findings.Add({id}, "missing or empty", readers);
       continue;
@@ -373,7 +373,7 @@ int ListStrings(const std::string& path, std::FILE* out, std::FILE* err) {
   const std::unique_ptr<ResourceModule> module = OpenOrSay(path, err);
   if (module == nullptr) return 1;
   Table table({{"id", true}, {"text", false}});
-  for (uint32_t id : StringIds(*module)) table.Add({std::to_string(id), module->LoadString(id, kWholeText)});
+  for (uint32_t id : StringIds(*module)) table.Add({std::to_string(id), module->ReadString(id, kWholeText)});
   if (table.IsEmpty()) {
     std::fprintf(err, "lexo: %s holds no strings.\n", Printable(path).c_str());
     return 1;
