@@ -250,6 +250,24 @@ constexpr Text kTexts[] = {
     {"fr", kLabelLong, 109, 21, "Engin à effet de sol transportant des marchandises dangereuses de catégorie A"},
     {"fr", kLabelLong, 109, 30, "Navire en pêche"},
     {"fr", kLabelLong, 110, 2, "Non maître de sa manœuvre"},
+
+    {"es", kDataShort, 3, 0, "SOG"},
+    {"es", kDataLong, 3, 0, "Velocidad sobre el fondo"},
+    {"es", kDataLong, 6, 0, "Rumbo de proa"},
+    {"es", kDataLong, 23, 0, "Velocidad de abatimiento"},
+    {"es", kDataLong, 64, 0, "Demora del banco de peces"},
+    {"es", kDataLong, 104, 0, "Distancia del GPS a la proa"},
+    {"es", kDataShort, 106, 0, "GPS babor"},
+    {"es", kDataUpper, 20, 0, "ÁNGULO DEL TIMÓN"},
+    {"es", kUnitShort, 10, 0, "mn"},
+    {"es", kUnitLong, 11, 0, "Brazas"},
+    {"es", kNorthLong, 2, 0, "Norte magnético"},
+    {"es", kLabelShort, 109, 30, "Pesca"},
+    {"es", kLabelLong, 109, 30, "Buque de pesca"},
+    {"es", kLabelLong, 109, 84, "Buque tanque con mercancías peligrosas, categoría D"},
+    {"es", kLabelLong, 110, 2, "Sin gobierno"},
+    {"es", kLabelLong, 58, 110, "Hombre al agua"},
+    {"es", kLabelLong, 142, 1, "Canal AIS A (161,975 MHz)"},
 };
 
 CString Read(const Text& t) {
@@ -300,6 +318,10 @@ constexpr OtherCase kOtherCase[] = {
     {"fr", kUnitLong, "NŒUDS", 29},
     {"fr", kUnitLong, "DEGRÉS CELSIUS", 33},
     {"fr", kNorthLong, "NORD MAGNÉTIQUE", 2},
+    {"es", kDataLong, "ángulo de escora", 21},
+    {"es", kDataShort, "TIMÓN", 20},
+    {"es", kUnitLong, "MILLAS NÁUTICAS", 10},
+    {"es", kNorthLong, "NORTE MAGNÉTICO", 2},
 };
 
 int Find(const OtherCase& c) {
