@@ -268,6 +268,24 @@ constexpr Text kTexts[] = {
     {"es", kLabelLong, 110, 2, "Sin gobierno"},
     {"es", kLabelLong, 58, 110, "Hombre al agua"},
     {"es", kLabelLong, 142, 1, "Canal AIS A (161,975 MHz)"},
+
+    {"it", kDataShort, 3, 0, "SOG"},
+    {"it", kDataLong, 3, 0, "Velocità sul fondo"},
+    {"it", kDataLong, 6, 0, "Prora"},
+    {"it", kDataLong, 23, 0, "Velocità di scarroccio"},
+    {"it", kDataLong, 64, 0, "Rilevamento del banco di pesci"},
+    {"it", kDataShort, 107, 0, "GPS dritta"},
+    {"it", kDataLong, 106, 0, "Distanza del GPS dalla murata sinistra"},
+    {"it", kDataUpper, 129, 0, "VELOCITÀ DI ACCOSTATA"},
+    {"it", kUnitShort, 10, 0, "mn"},
+    {"it", kUnitLong, 29, 0, "Nodi"},
+    {"it", kNorthLong, 1, 0, "Nord vero"},
+    {"it", kLabelShort, 109, 36, "Vela"},
+    {"it", kLabelLong, 109, 36, "Nave a vela"},
+    {"it", kLabelLong, 109, 21, "Unità ad effetto suolo con merci pericolose, categoria A"},
+    {"it", kLabelLong, 110, 4, "Condizionata dalla propria immersione"},
+    {"it", kLabelShort, 58, 110, "Uomo in mare"},
+    {"it", kLabelLong, 142, 2, "Canale AIS B (162,025 MHz)"},
 };
 
 CString Read(const Text& t) {
@@ -322,6 +340,10 @@ constexpr OtherCase kOtherCase[] = {
     {"es", kDataShort, "TIMÓN", 20},
     {"es", kUnitLong, "MILLAS NÁUTICAS", 10},
     {"es", kNorthLong, "NORTE MAGNÉTICO", 2},
+    {"it", kDataLong, "velocità sul fondo", 3},
+    {"it", kDataShort, "UMIDITÀ", 61},
+    {"it", kUnitLong, "MIGLIA NAUTICHE", 10},
+    {"it", kNorthLong, "nord MAGNETICO", 2},
 };
 
 int Find(const OtherCase& c) {
