@@ -1,9 +1,36 @@
 #include "Output.h"
 
 #include <algorithm>
+#include <climits>
+
+#if defined(_WIN32)
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
 
 namespace lexotool {
 namespace {
+
+// A text of the system's narrow code page in UTF-8: on Windows, from the ANSI
+// code page.
+std::string FromNarrow(const std::string& text) {
+#if defined(_WIN32)
+  if (text.empty() || text.size() > static_cast<size_t>(INT_MAX) || GetACP() == CP_UTF8) return text;
+  const int n = static_cast<int>(text.size());
+  const int wideLength = MultiByteToWideChar(CP_ACP, 0, text.data(), n, nullptr, 0);
+  if (wideLength <= 0) return text;
+  std::wstring wide(static_cast<size_t>(wideLength), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.data(), n, &wide[0], wideLength);
+  const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(length > 0 ? length : 0), '\0');
+  if (length > 0) WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, &out[0], length, nullptr, nullptr);
+  return out;
+#else
+  return text;
+#endif
+}
 
 // Length of the valid UTF-8 sequence at text[i], or 0 when there is none.
 size_t Utf8SequenceLength(const std::string& text, size_t i) {
@@ -37,8 +64,15 @@ size_t Utf8SequenceLength(const std::string& text, size_t i) {
 
 }  // namespace
 
-std::string Printable(const std::string& text) {
+void UseUtf8Console() {
+#if defined(_WIN32)
+  SetConsoleOutputCP(CP_UTF8);
+#endif
+}
+
+std::string Printable(const std::string& narrow) {
   static const char kHex[] = "0123456789abcdef";
+  const std::string text = FromNarrow(narrow);
   std::string out;
   for (const char c : text) {
     const auto u = static_cast<unsigned char>(c);
@@ -59,8 +93,9 @@ std::string Printable(const std::string& text) {
   return out;
 }
 
-std::string JsonString(const std::string& text) {
+std::string JsonString(const std::string& narrow) {
   static const char kHex[] = "0123456789abcdef";
+  const std::string text = FromNarrow(narrow);
   std::string out = "\"";
   for (size_t i = 0; i < text.size();) {
     const auto u = static_cast<unsigned char>(text[i]);

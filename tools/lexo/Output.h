@@ -1,6 +1,8 @@
 // Output helpers of the lexo program: aligned plain-text tables and JSON
-// string literals. Texts are UTF-8; nothing here writes escape sequences for
-// a terminal, so output to a pipe or a file is the same plain text.
+// string literals. Texts come in the system's narrow code page (UTF-8 on
+// Linux, the ANSI code page on Windows, as the library's interfaces give
+// them) and are written out as UTF-8; nothing here writes escape sequences
+// for a terminal, so output to a pipe or a file is the same plain text.
 
 #ifndef LEXO_TOOLS_OUTPUT_H_
 #define LEXO_TOOLS_OUTPUT_H_
@@ -10,6 +12,9 @@
 #include <vector>
 
 namespace lexotool {
+
+// Makes a Windows console show the UTF-8 output (nothing elsewhere).
+void UseUtf8Console();
 
 // The text with every control character written as an escape (\n, \t,
 // \x01...), so that one text stays on one line of a table.
