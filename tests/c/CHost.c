@@ -50,8 +50,8 @@ static int failures = 0;
       ++failures;                                                                                \
     }                                                                                            \
   } while (0)
-/* CHECK_TEXT's call writes into text_ of size TEXT. */
-#define TEXT text_, sizeof text_
+/* CHECK_TEXT's call writes into text_ of size OUT_TEXT. */
+#define OUT_TEXT text_, sizeof text_
 
 /* --- Loading, and the reports of a load --- */
 
@@ -75,10 +75,16 @@ static LRESULT CALLBACK AnswerBox(int code, WPARAM wParam, LPARAM lParam) {
 
 static HMODULE library;
 
-/* Loads the library; returns the number of error reports its load showed, or -1. */
+/* Loads the library; returns the number of error reports its load showed, or
+ * -1. The library it needs (Lexo.dll) is looked for beside it. */
 static int Load(const char* path) {
+  char system[MAX_PATH];
+  size_t i;
+  if (strlen(path) >= sizeof system) return -1;
+  for (i = 0; path[i] != '\0'; ++i) system[i] = path[i] == '/' ? '\\' : path[i];
+  system[i] = '\0';
   if (SetWindowsHookExA(WH_CALLWNDPROCRET, AnswerBox, NULL, GetCurrentThreadId()) == NULL) return -1;
-  library = LoadLibraryA(path);
+  library = LoadLibraryExA(system, NULL, LOAD_WITH_ALTERED_SEARCH_PATH);
   return library != NULL ? boxes : -1;
 }
 
@@ -163,20 +169,20 @@ static void Walks(void) {
 static void TextsOut(void) {
   char small[8];
   memset(small, '#', sizeof small);
-  CHECK_TEXT(p_lexo_data_internal_name(3, TEXT), "VitFond");
+  CHECK_TEXT(p_lexo_data_internal_name(3, OUT_TEXT), "VitFond");
   CHECK(p_lexo_data_internal_name(3, NULL, 0) == 7);
   CHECK(p_lexo_data_internal_name(3, NULL, 100) == 7);
   CHECK(p_lexo_data_internal_name(3, small, 4) == 7 && strcmp(small, "Vit") == 0 && small[4] == '#');
   CHECK(p_lexo_data_internal_name(3, small, 1) == 7 && small[0] == '\0' && small[1] == 'i');
-  CHECK_TEXT(p_lexo_data_internal_name(38, TEXT), "");
-  CHECK_TEXT(p_lexo_data_long_name(INT_MIN, 1, TEXT), "");
-  CHECK_TEXT(p_lexo_data_short_name(0, TEXT), "");
-  CHECK_TEXT(p_lexo_unit_internal_name(7, TEXT), "DistMetre");
-  CHECK_TEXT(p_lexo_unit_internal_name(1, TEXT), "PasDUnite");
-  CHECK_TEXT(p_lexo_unit_short_name(1, TEXT), "");
-  CHECK_TEXT(p_lexo_unit_group_name(LEXO_NO_UNIT_GROUP, TEXT), "");
-  CHECK_TEXT(p_lexo_north_internal_name(1, TEXT), "RefNordGeo");
-  CHECK_TEXT(p_lexo_north_internal_name(3, TEXT), "");
+  CHECK_TEXT(p_lexo_data_internal_name(38, OUT_TEXT), "");
+  CHECK_TEXT(p_lexo_data_long_name(INT_MIN, 1, OUT_TEXT), "");
+  CHECK_TEXT(p_lexo_data_short_name(0, OUT_TEXT), "");
+  CHECK_TEXT(p_lexo_unit_internal_name(7, OUT_TEXT), "DistMetre");
+  CHECK_TEXT(p_lexo_unit_internal_name(1, OUT_TEXT), "PasDUnite");
+  CHECK_TEXT(p_lexo_unit_short_name(1, OUT_TEXT), "");
+  CHECK_TEXT(p_lexo_unit_group_name(LEXO_NO_UNIT_GROUP, OUT_TEXT), "");
+  CHECK_TEXT(p_lexo_north_internal_name(1, OUT_TEXT), "RefNordGeo");
+  CHECK_TEXT(p_lexo_north_internal_name(3, OUT_TEXT), "");
   CHECK(strlen(p_lexo_version()) >= 5 && strcmp(p_lexo_version(), LEXO_VERSION) == 0);
 }
 
@@ -285,7 +291,7 @@ static void Labels(int withPack) {
   CHECK(p_lexo_enum_from_short_name(3, "x") == 0);
   CHECK(p_lexo_enum_from_long_name(3, "\xff") == 0);
   CHECK(p_lexo_enum_from_long_name(62, "\xff") == LEXO_ENUM_VALUE_NONE);
-  CHECK_TEXT(p_lexo_enum_short_name(62, INT_MIN, TEXT), "");
+  CHECK_TEXT(p_lexo_enum_short_name(62, INT_MIN, OUT_TEXT), "");
 
   kind = p_lexo_data_register("CHostStates", 25, "C host states", "CHSt");
   CHECK(kind < 0);
@@ -295,8 +301,8 @@ static void Labels(int withPack) {
   CHECK(p_lexo_enum_set(kind, 2, codes, longNames, shortNames) == 1);
   CHECK(p_lexo_enum_set(kind, 2, codes, longNames, shortNames) == 1);
   CHECK(p_lexo_enum_values(kind, values, 4) == 2 && values[0] == 2 && values[1] == 5);
-  CHECK_TEXT(p_lexo_enum_long_name(kind, 2, TEXT), "Two");
-  CHECK_TEXT(p_lexo_enum_long_name(kind, 5, TEXT), "");
+  CHECK_TEXT(p_lexo_enum_long_name(kind, 2, OUT_TEXT), "Two");
+  CHECK_TEXT(p_lexo_enum_long_name(kind, 5, OUT_TEXT), "");
   CHECK(p_lexo_enum_from_short_name(kind, "5") == 5);
   CHECK(p_lexo_enum_from_name(kind, "Two") == 2);
 }
@@ -312,40 +318,40 @@ static void Registrations(void) {
   CHECK(p_lexo_data_register("CHostBad", 3, "Bad \xff", "CHB") == LEXO_DATA_TYPE_END);
   CHECK(p_lexo_data_from_internal_name("CHostKind") == kind);
   CHECK(p_lexo_data_from_short_name("CHS") == kind);
-  CHECK_TEXT(p_lexo_data_long_name(kind, 1, TEXT), "C HOST SPEED");
+  CHECK_TEXT(p_lexo_data_long_name(kind, 1, OUT_TEXT), "C HOST SPEED");
   CHECK(p_lexo_data_unit_group(kind) == LEXO_NO_UNIT_GROUP);
 
   /* "Température": the é is two bytes, at 4 and 5, and never cut. */
   CHECK(p_lexo_translation_add("CHostTemp", "Temp\xc3\xa9rature", "T\xc3\xa9") == 1);
   CHECK(p_lexo_translation_add("CHostTemp", "TEMP\xc3\x89RATURE", "t\xc3\xa9") == 1);
   CHECK(p_lexo_translation_add("CHostTemp", "Other", "T") == 0);
-  CHECK_TEXT(p_lexo_translation_long_name("CHostTemp", 0, TEXT), "Temp\xc3\xa9rature");
-  CHECK_TEXT(p_lexo_translation_long_name("CHostTemp", 1, TEXT), "TEMP\xc3\x89RATURE");
-  CHECK_TEXT(p_lexo_translation_short_name("CHostTemp", TEXT), "T\xc3\xa9");
+  CHECK_TEXT(p_lexo_translation_long_name("CHostTemp", 0, OUT_TEXT), "Temp\xc3\xa9rature");
+  CHECK_TEXT(p_lexo_translation_long_name("CHostTemp", 1, OUT_TEXT), "TEMP\xc3\x89RATURE");
+  CHECK_TEXT(p_lexo_translation_short_name("CHostTemp", OUT_TEXT), "T\xc3\xa9");
   CHECK(p_lexo_translation_long_name("CHostTemp", 0, small, 5) == 12 && strcmp(small, "Temp") == 0);
   CHECK(p_lexo_translation_long_name("CHostTemp", 0, small, 6) == 12 && strcmp(small, "Temp") == 0);
   CHECK(p_lexo_translation_long_name("CHostTemp", 0, small, 7) == 12 && strcmp(small, "Temp\xc3\xa9") == 0);
   CHECK(p_lexo_translation_short_name("CHostTemp", small, 3) == 3 && strcmp(small, "T") == 0);
-  CHECK_TEXT(p_lexo_translation_internal_from_long_name("temp\xc3\xa9rature", TEXT), "CHostTemp");
-  CHECK_TEXT(p_lexo_translation_internal_from_short_name("T\xc3\x89", TEXT), "CHostTemp");
-  CHECK_TEXT(p_lexo_translation_internal_from_name("T\xc3\xa9", TEXT), "CHostTemp");
-  CHECK_TEXT(p_lexo_translation_internal_from_name("nothing at all", TEXT), LEXO_NO_INTERNAL_NAME);
-  CHECK_TEXT(p_lexo_translation_internal_from_long_name("\xff\xfe", TEXT), LEXO_NO_INTERNAL_NAME);
+  CHECK_TEXT(p_lexo_translation_internal_from_long_name("temp\xc3\xa9rature", OUT_TEXT), "CHostTemp");
+  CHECK_TEXT(p_lexo_translation_internal_from_short_name("T\xc3\x89", OUT_TEXT), "CHostTemp");
+  CHECK_TEXT(p_lexo_translation_internal_from_name("T\xc3\xa9", OUT_TEXT), "CHostTemp");
+  CHECK_TEXT(p_lexo_translation_internal_from_name("nothing at all", OUT_TEXT), LEXO_NO_INTERNAL_NAME);
+  CHECK_TEXT(p_lexo_translation_internal_from_long_name("\xff\xfe", OUT_TEXT), LEXO_NO_INTERNAL_NAME);
   CHECK(p_lexo_translation_internal_from_short_name(NULL, NULL, 0) ==
         p_lexo_translation_internal_from_short_name("", NULL, 0));
-  CHECK_TEXT(p_lexo_translation_long_name("Unregistered", 1, TEXT), "Unregistered");
-  CHECK_TEXT(p_lexo_translation_short_name("\xc3", TEXT), "\xc3");
-  CHECK_TEXT(p_lexo_translation_long_name(NULL, 0, TEXT), "");
+  CHECK_TEXT(p_lexo_translation_long_name("Unregistered", 1, OUT_TEXT), "Unregistered");
+  CHECK_TEXT(p_lexo_translation_short_name("\xc3", OUT_TEXT), "\xc3");
+  CHECK_TEXT(p_lexo_translation_long_name(NULL, 0, OUT_TEXT), "");
 
   /* Greek letters: UTF-8 everywhere, but no ANSI code page of Western
    * Windows spells them, so there the name names nothing. */
 #if defined(_WIN32)
   CHECK(p_lexo_translation_add("CHostGreek", "\xce\xa9\xce\xbb\xce\xb2", "\xce\xa9") == 0);
-  CHECK_TEXT(p_lexo_translation_long_name("CHostGreek", 0, TEXT), "CHostGreek");
-  CHECK_TEXT(p_lexo_translation_long_name("\xce\xa9", 0, TEXT), "\xce\xa9");
+  CHECK_TEXT(p_lexo_translation_long_name("CHostGreek", 0, OUT_TEXT), "CHostGreek");
+  CHECK_TEXT(p_lexo_translation_long_name("\xce\xa9", 0, OUT_TEXT), "\xce\xa9");
 #else
   CHECK(p_lexo_translation_add("CHostGreek", "\xce\xa9\xce\xbb\xce\xb2", "\xce\xa9") == 1);
-  CHECK_TEXT(p_lexo_translation_long_name("CHostGreek", 0, TEXT), "\xce\xa9\xce\xbb\xce\xb2");
+  CHECK_TEXT(p_lexo_translation_long_name("CHostGreek", 0, OUT_TEXT), "\xce\xa9\xce\xbb\xce\xb2");
 #endif
   CHECK(p_lexo_data_from_any_name("\xce\xa9\xce\xbb\xce\xb2 no kind") == LEXO_DATA_TYPE_END);
 }
@@ -387,7 +393,7 @@ static void ConversionsAndSignalK(void) {
   CHECK(p_lexo_signalk_type(NULL) == LEXO_DATA_TYPE_END);
   CHECK(p_lexo_signalk_type("\xff") == LEXO_DATA_TYPE_END);
   CHECK(p_lexo_signalk_enum_code(62, NULL) == LEXO_ENUM_VALUE_NONE);
-  CHECK_TEXT(p_lexo_signalk_path(INT_MIN, TEXT), "");
+  CHECK_TEXT(p_lexo_signalk_path(INT_MIN, OUT_TEXT), "");
 }
 
 int main(int argc, char** argv) {
