@@ -83,11 +83,11 @@ TEST(PackFolder, SetReadsThePackInThatFolder) {
 // A folder without a pack is a missing pack: every opening reports it, and
 // the pack beside the program is not read instead.
 TEST(PackFolder, FolderWithoutAPackReportsAsAMissingPack) {
-  const std::string packFile = std::string(LEXO_ENGLISH_PACK_DIR) + "/ResourceDLL.dll";
 #if defined(_WIN32)
   // Each load without a pack shows 287 boxes, slow under Wine: one case.
   const std::string folders[] = {LEXO_EMPTY_DIR};
 #else
+  const std::string packFile = std::string(LEXO_ENGLISH_PACK_DIR) + "/ResourceDLL.dll";
   const std::string folders[] = {LEXO_EMPTY_DIR, std::string(LEXO_EMPTY_DIR) + "/no such folder", packFile};
 #endif
   for (const std::string& folder : folders) {
