@@ -23,6 +23,7 @@
 
 #include "LocaleCases.h"
 #include "platform/ResourceLanguage.h"
+#include "platform/ResourceTree.h"
 
 namespace lexo {
 namespace platform {
@@ -737,6 +738,200 @@ TEST_F(ResourceModuleTest, ReportsFileWithoutReadPermission) {
   ResourceError full;
   EXPECT_EQ(ResourceModule::Open(path, &full), nullptr);
   EXPECT_EQ(full.reason, ResourceReason::kUnreadable);
+}
+
+// Sets the locale variables for its life; null unsets one.
+class ScopedLocale {
+ public:
+  ScopedLocale(const char* lang, const char* lc_messages, const char* lc_ctype, const char* lc_all) {
+    Set("LANG", lang);
+    Set("LC_MESSAGES", lc_messages);
+    Set("LC_CTYPE", lc_ctype);
+    Set("LC_ALL", lc_all);
+  }
+  ~ScopedLocale() {
+    for (const Saved& saved : saved_) {
+      if (saved.set) {
+        setenv(saved.name, saved.value.c_str(), 1);
+      } else {
+        unsetenv(saved.name);
+      }
+    }
+  }
+  ScopedLocale(const ScopedLocale&) = delete;
+  ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+ private:
+  struct Saved {
+    const char* name;
+    bool set;
+    std::string value;
+  };
+  void Set(const char* name, const char* value) {
+    const char* old = getenv(name);
+    saved_.push_back(Saved{name, old != nullptr, old != nullptr ? old : ""});
+    if (value != nullptr) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  std::vector<Saved> saved_;
+};
+
+TEST(ResourceLanguage, LanguageOfLocaleNames) {
+  struct Case {
+    const char* name;
+    uint16_t langid;
+  } cases[] = {
+      {"fr_FR.UTF-8", 0x040C},
+      {"de_DE", 0x0407},
+      {"nb_NO", 0x0414},
+      {"es_ES", 0x0C0A},
+      {"it_IT", 0x0410},
+      {"en_GB", 0x0809},
+      {"en_US.ISO-8859-1", 0x0409},
+      {"fr_CA", 0x0C0C},
+      {"de_AT@euro", 0x0C07},
+      // A language alone, or with a territory the table lacks: its main one.
+      {"fr", 0x040C},
+      {"fr.UTF-8", 0x040C},
+      {"fr_XX", 0x040C},
+      {"fr_FRA", 0x040C},
+      // No language.
+      {"C", 0},
+      {"POSIX", 0},
+      {"C.UTF-8", 0},
+      {"", 0},
+      {nullptr, 0},
+      {"_FR", 0},
+      {"xx_FR", 0},
+      {"f_FR", 0},
+      {"fra_FR", 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LanguageOfLocale(c.name), c.langid) << (c.name != nullptr ? c.name : "(null)");
+  }
+}
+
+TEST(ResourceLanguage, UserLanguageFromMessagesSystemLanguageFromCharacters) {
+  struct Case {
+    const char* lang;
+    const char* lc_messages;
+    const char* lc_ctype;
+    const char* lc_all;
+    uint16_t user;
+    uint16_t system;
+  } cases[] = {
+      {nullptr, nullptr, nullptr, nullptr, 0, 0},
+      {"fr_FR.UTF-8", nullptr, nullptr, nullptr, 0x040C, 0x040C},
+      {"fr_FR.UTF-8", "de_DE", nullptr, nullptr, 0x0407, 0x040C},
+      {"fr_FR.UTF-8", nullptr, "de_DE", nullptr, 0x040C, 0x0407},
+      {"fr_FR.UTF-8", "de_DE", "nb_NO", "it_IT", 0x0410, 0x0410},
+      {"fr_FR", "", "", "", 0x040C, 0x040C},  // set but empty counts as unset
+      {"C", "nb_NO", nullptr, nullptr, 0x0414, 0},
+      {"en_GB", nullptr, nullptr, "POSIX", 0, 0},
+  };
+  for (const Case& c : cases) {
+    ScopedLocale locale(c.lang, c.lc_messages, c.lc_ctype, c.lc_all);
+    const LanguagePreference preference = LanguagePreference::FromEnvironment();
+    EXPECT_EQ(preference.user, c.user) << "LANG=" << (c.lang ? c.lang : "(unset)");
+    EXPECT_EQ(preference.system, c.system) << "LANG=" << (c.lang ? c.lang : "(unset)");
+  }
+}
+
+// The same table the Windows test checks under Wine: the pack opened as the
+// library opens it, with the locale in the environment.
+TEST(ResourceModuleStrings, ReadsEachLocalesLanguageAsWindowsDoes) {
+  for (const lexo_test::LocaleCase& c : lexo_test::kLocaleCases) {
+    SCOPED_TRACE(std::string("LANG=") + (c.lang ? c.lang : "") +
+                 " LC_MESSAGES=" + (c.lc_messages ? c.lc_messages : "") +
+                 " LC_CTYPE=" + (c.lc_ctype ? c.lc_ctype : "") + " LC_ALL=" + (c.lc_all ? c.lc_all : ""));
+    ScopedLocale locale(c.lang, c.lc_messages, c.lc_ctype, c.lc_all);
+    std::unique_ptr<ResourceModule> module = ResourceModule::Open(LEXO_LOCALES_DLL);
+    ASSERT_NE(module, nullptr);
+    for (size_t block = 0; block < lexo_test::kLocaleBlocks; ++block) {
+      EXPECT_EQ(module->ReadString(lexo_test::LocaleBlockId(block), kAll), c.expected[block]) << "block " << block + 1;
+    }
+    ExpectBlocksMatchStrings(*module);
+  }
+}
+
+// A minimal PE32+ module whose one section, at RVA 0x1000, holds `rsrc` as
+// the resource tree.
+Bytes BuildModule(const Bytes& rsrc) {
+  constexpr uint32_t kRva = 0x1000;
+  constexpr size_t kOptional = 112 + 16 * 8;
+  constexpr size_t kRaw = 0x200;
+  Image m(LEXO_STRINGS_DLL);  // for its setters only
+  m.b.assign(kRaw, 0);
+  m.b[0] = 'M';
+  m.b[1] = 'Z';
+  m.Set32(0x3C, 64);
+  std::memcpy(&m.b[64], "PE\0\0", 4);
+  m.Set16(68, 0x8664);
+  m.Set16(70, 1);  // sections
+  m.Set16(84, kOptional);
+  m.Set16(88, 0x20B);
+  m.Set32(88 + 108, 16);  // NumberOfRvaAndSizes
+  m.Set32(88 + 112 + 16, kRva);
+  m.Set32(88 + 112 + 20, static_cast<uint32_t>(rsrc.size()));
+  const size_t section = 88 + kOptional;
+  std::memcpy(&m.b[section], ".rsrc", 5);
+  m.Set32(section + 8, static_cast<uint32_t>(rsrc.size()));
+  m.Set32(section + 12, kRva);
+  m.Set32(section + 16, static_cast<uint32_t>(rsrc.size()));
+  m.Set32(section + 20, kRaw);
+  m.b.insert(m.b.end(), rsrc.begin(), rsrc.end());
+  return m.b;
+}
+
+TEST_F(ResourceModuleTest, StopsWalkingAHugeTreeAtItsBudget) {
+  // Blocks that all share one language directory of 65535 entries: no loop,
+  // but every block costs the walk a full directory.
+  constexpr uint32_t kEntries = 0xFFFF;
+  const uint32_t blocks = static_cast<uint32_t>(kTreeEntryBudget / kEntries) + 2;
+  const uint32_t names = 24;
+  const uint32_t languages = names + 16 + 8 * blocks;
+  const uint32_t data_entry = languages + 16 + 8 * kEntries;
+  const uint32_t data = data_entry + 16;
+  Image m(LEXO_STRINGS_DLL);
+  m.b.assign(data + 2 + 2 * 6 + 2 * 15, 0);
+  m.Set16(14, 1);
+  m.Set32(16, 6);
+  m.Set32(20, 0x80000000 | names);
+  m.Set16(names + 14, static_cast<uint16_t>(blocks));
+  for (uint32_t i = 0; i < blocks; ++i) {
+    m.Set32(names + 16 + 8 * i, i + 1);
+    m.Set32(names + 20 + 8 * i, 0x80000000 | languages);
+  }
+  m.Set16(languages + 14, static_cast<uint16_t>(kEntries));
+  m.Set32(languages + 20, data_entry);  // the first language, 0x0000
+  m.Set32(data_entry, 0x1000 + data);
+  m.Set32(data_entry + 4, static_cast<uint32_t>(m.b.size() - data));
+  m.Set16(data, 6);
+  for (size_t i = 0; i < 6; ++i) m.Set16(data + 2 + 2 * i, "Budget"[i]);
+
+  std::unique_ptr<ResourceModule> module = OpenValid(Write(BuildModule(m.b)));
+  ASSERT_NE(module, nullptr);
+  EXPECT_EQ(module->ReadString(0, kAll), "Budget");
+  const uint32_t last = (blocks - 1) * 16;
+  EXPECT_EQ(module->ReadString(last, kAll), "");
+  EXPECT_EQ(WhyRead(*module, last), ResourceReason::kBudgetExceeded);
+  EXPECT_EQ(FirstFault(*module), ResourceReason::kBudgetExceeded);
+}
+
+TEST(ResourceErrorText, NamesEachReasonAndWhereItWasFound) {
+  std::vector<std::string> texts;
+  for (int r = 0; r <= static_cast<int>(kLastResourceReason); ++r) {
+    texts.push_back(Describe(static_cast<ResourceReason>(r)));
+  }
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(std::adjacent_find(texts.begin(), texts.end()), texts.end()) << "two reasons read alike";
+  EXPECT_EQ(Describe(ResourceError{ResourceReason::kTruncatedBlock, 2, 0x41c}),
+            std::string(Describe(ResourceReason::kTruncatedBlock)) + " (identifiers 16-31, at file offset 0x41c)");
+  EXPECT_EQ(Describe(ResourceError{ResourceReason::kNoStringTable, ResourceError::kNoBlock, ResourceError::kNoOffset}),
+            Describe(ResourceReason::kNoStringTable));
 }
 
 }  // namespace
