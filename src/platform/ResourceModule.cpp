@@ -26,6 +26,15 @@ void Set(ResourceError* error, ResourceReason reason, uint32_t block = ResourceE
   if (error != nullptr) *error = ResourceError{reason, block, offset};
 }
 
+// The bytes of one block as read: on the stack for the blocks of a real
+// pack (a few hundred bytes each), on the heap beyond.
+struct BlockBytes {
+  unsigned char local[4096];
+  std::vector<unsigned char> heap;
+  const unsigned char* data = nullptr;
+  uint64_t size = 0;
+};
+
 }  // namespace
 
 struct ResourceModule::Impl {
@@ -34,11 +43,14 @@ struct ResourceModule::Impl {
 
   // The bytes of a block, as many as the file still gives (it may have
   // shrunk since it was opened). kFileChanged or kUnreadable when short.
-  ResourceReason ReadBlock(const StringBlockLocation& block, std::vector<unsigned char>* bytes) const {
-    bytes->resize(static_cast<size_t>(block.size));
-    uint64_t got = 0;
-    const ResourceReason reason = file->Read(block.offset, block.size, bytes->data(), &got);
-    bytes->resize(static_cast<size_t>(got));
+  ResourceReason ReadBlock(const StringBlockLocation& block, BlockBytes* bytes) const {
+    unsigned char* buf = bytes->local;
+    if (block.size > sizeof(bytes->local)) {
+      bytes->heap.resize(static_cast<size_t>(block.size));
+      buf = bytes->heap.data();
+    }
+    const ResourceReason reason = file->Read(block.offset, block.size, buf, &bytes->size);
+    bytes->data = buf;
     return reason;
   }
 
@@ -97,13 +109,13 @@ std::string ResourceModule::ReadString(uint32_t id, size_t max_chars, ResourceEr
   try {
     const StringBlockLocation* block = impl_->Locate(id, error);
     if (block == nullptr || max_chars == 0) return std::string();
-    std::vector<unsigned char> bytes;
+    BlockBytes bytes;
     const ResourceReason read = impl_->ReadBlock(*block, &bytes);
     std::string text;
-    const ResourceReason parsed = ReadBlockString(bytes.data(), bytes.size(), id % kStringsPerBlock, max_chars, &text);
+    const ResourceReason parsed = ReadBlockString(bytes.data, bytes.size, id % kStringsPerBlock, max_chars, &text);
     if (parsed != ResourceReason::kNone) {
       // A string cut by a short read is the file's fault, not the block's.
-      Set(error, bytes.size() < block->size ? read : parsed, block->number, block->offset);
+      Set(error, bytes.size < block->size ? read : parsed, block->number, block->offset);
     }
     return text;
   } catch (...) {
@@ -118,11 +130,11 @@ std::vector<std::string> ResourceModule::ReadStringBlock(uint32_t id, size_t max
   try {
     const StringBlockLocation* block = impl_->Locate(id, error);
     if (block == nullptr || max_chars == 0) return strings;
-    std::vector<unsigned char> bytes;
+    BlockBytes bytes;
     const ResourceReason read = impl_->ReadBlock(*block, &bytes);
-    const ResourceReason parsed = ParseStringBlock(bytes.data(), bytes.size(), max_chars, &strings);
+    const ResourceReason parsed = ParseStringBlock(bytes.data, bytes.size, max_chars, &strings);
     if (parsed != ResourceReason::kNone) {
-      Set(error, bytes.size() < block->size ? read : parsed, block->number, block->offset);
+      Set(error, bytes.size < block->size ? read : parsed, block->number, block->offset);
     }
     return strings;
   } catch (...) {
