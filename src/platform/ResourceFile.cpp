@@ -22,9 +22,11 @@ constexpr uint64_t kMaxChunk = 1u << 30;
 }  // namespace
 
 std::unique_ptr<ResourceFile> ResourceFile::Open(const std::string& path, ResourceReason* reason) {
+  // Made first, so that the descriptor is never left open.
+  std::unique_ptr<ResourceFile> file(new ResourceFile(-1, 0));
   // O_NONBLOCK keeps a FIFO (or a device) from blocking the open itself.
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
+  file->fd_ = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (file->fd_ < 0) {
     switch (errno) {
       case ENOENT:
       case ENOTDIR:
@@ -44,17 +46,15 @@ std::unique_ptr<ResourceFile> ResourceFile::Open(const std::string& path, Resour
     return nullptr;
   }
   struct stat st;
-  if (fstat(fd, &st) != 0) {
-    close(fd);
+  if (fstat(file->fd_, &st) != 0) {
     *reason = ResourceReason::kUnreadable;
     return nullptr;
   }
   if (!S_ISREG(st.st_mode)) {
-    close(fd);
     *reason = ResourceReason::kNotRegularFile;
     return nullptr;
   }
-  std::unique_ptr<ResourceFile> file(new ResourceFile(fd, st.st_size > 0 ? static_cast<uint64_t>(st.st_size) : 0));
+  file->size_ = st.st_size > 0 ? static_cast<uint64_t>(st.st_size) : 0;
   // Tells a file that cannot be read at all from one that is not a module.
   unsigned char probe;
   if (file->size() > 0 && file->Read(0, 1, &probe) == ResourceReason::kUnreadable) {
@@ -65,7 +65,9 @@ std::unique_ptr<ResourceFile> ResourceFile::Open(const std::string& path, Resour
   return file;
 }
 
-ResourceFile::~ResourceFile() { close(fd_); }
+ResourceFile::~ResourceFile() {
+  if (fd_ >= 0) close(fd_);
+}
 
 ResourceReason ResourceFile::Read(uint64_t offset, uint64_t n, unsigned char* out, uint64_t* got) const {
   uint64_t done = 0;
