@@ -20,9 +20,11 @@ include(CMakePackageConfigHelpers)
 set(LEXO_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Lexo)
 set(LEXO_INSTALL_LANGDIR ${CMAKE_INSTALL_DATADIR}/lexo/lang)
 
-target_include_directories(Lexo INTERFACE
-  $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
-  $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+foreach(target IN ITEMS Lexo LexoC)
+  target_include_directories(${target} INTERFACE
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+endforeach()
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/lexo
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT devel)
