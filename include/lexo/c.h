@@ -59,11 +59,11 @@ extern "C" {
 #endif
 
 /* Fixed answers and identifiers, the same as in lexo/Lexo.h. */
-#define LEXO_DATA_TYPE_END 32000  /* end of a walk; "no data kind" */
+#define LEXO_DATA_TYPE_END 32000    /* end of a walk; "no data kind" */
 #define LEXO_ENUM_VALUE_NONE (-747) /* a label search that matched nothing */
-#define LEXO_NO_UNIT 1            /* the no-unit entry */
-#define LEXO_NO_UNIT_GROUP 10000  /* the group of the no-unit entry */
-#define LEXO_NOT_FOUND (-1)       /* a unit or north reference that no name names */
+#define LEXO_NO_UNIT 1              /* the no-unit entry */
+#define LEXO_NO_UNIT_GROUP 10000    /* the group of the no-unit entry */
+#define LEXO_NOT_FOUND (-1)         /* a unit or north reference that no name names */
 /* The text of an internal name that no name names (lexo_translation_internal_from_*). */
 #define LEXO_NO_INTERNAL_NAME "---"
 
@@ -108,8 +108,7 @@ LEXO_C_API void lexo_data_check_consistency(void);
 /* Registers a kind of the host's own and returns its (negative) number; an
  * identical repeat returns the same number; a conflicting one, or an empty
  * internal name, returns LEXO_DATA_TYPE_END. */
-LEXO_C_API int lexo_data_register(const char* internal_name, int group, const char* long_name,
-                                  const char* short_name);
+LEXO_C_API int lexo_data_register(const char* internal_name, int group, const char* long_name, const char* short_name);
 /* The unit group in which the values of a kind are shown; LEXO_NO_UNIT_GROUP
  * for kinds without a unit, unknown numbers and host kinds. */
 LEXO_C_API int lexo_data_unit_group(int type);

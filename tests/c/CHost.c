@@ -32,23 +32,23 @@ LEXO_C_FUNCTIONS(DECLARE)
 
 static int failures = 0;
 
-#define CHECK(condition)                                                       \
-  do {                                                                         \
-    if (!(condition)) {                                                        \
+#define CHECK(condition)                                                      \
+  do {                                                                        \
+    if (!(condition)) {                                                       \
       fprintf(stderr, "%s:%d: failed: %s\n", __FILE__, __LINE__, #condition); \
-      ++failures;                                                              \
-    }                                                                          \
+      ++failures;                                                             \
+    }                                                                         \
   } while (0)
 
-#define CHECK_TEXT(call, expected)                                                               \
-  do {                                                                                           \
-    char text_[512];                                                                             \
-    const size_t length_ = (call);                                                               \
-    if (length_ != strlen(expected) || strcmp(text_, expected) != 0) {                            \
-      fprintf(stderr, "%s:%d: %s gave \"%s\" (%u), expected \"%s\"\n", __FILE__, __LINE__, #call, \
-              text_, (unsigned)length_, expected);                                               \
-      ++failures;                                                                                \
-    }                                                                                            \
+#define CHECK_TEXT(call, expected)                                                                       \
+  do {                                                                                                   \
+    char text_[512];                                                                                     \
+    const size_t length_ = (call);                                                                       \
+    if (length_ != strlen(expected) || strcmp(text_, expected) != 0) {                                   \
+      fprintf(stderr, "%s:%d: %s gave \"%s\" (%u), expected \"%s\"\n", __FILE__, __LINE__, #call, text_, \
+              (unsigned)length_, expected);                                                              \
+      ++failures;                                                                                        \
+    }                                                                                                    \
   } while (0)
 /* CHECK_TEXT's call writes into text_ of size OUT_TEXT. */
 #define OUT_TEXT text_, sizeof text_
@@ -89,7 +89,7 @@ static int Load(const char* path) {
 }
 
 /* Through a function pointer of no type: GetProcAddress gives one. */
-#define RESOLVE(name) \
+#define RESOLVE(name)                                                              \
   p_##name = (__typeof__(p_##name))(void (*)(void))GetProcAddress(library, #name); \
   CHECK(p_##name != NULL);
 
@@ -121,8 +121,8 @@ static int Load(const char* path) {
 }
 
 /* The POSIX way to store what dlsym gives in a function pointer. */
-#define RESOLVE(name)                                 \
-  *(void**)(&p_##name) = dlsym(library, #name);       \
+#define RESOLVE(name)                           \
+  *(void**)(&p_##name) = dlsym(library, #name); \
   CHECK(p_##name != NULL);
 
 #endif
