@@ -160,7 +160,16 @@ size_t TextOut(char* buffer, size_t size, F&& operation) noexcept {
 
 template <class F>
 size_t CStringOut(char* buffer, size_t size, F&& operation) noexcept {
-  return TextOut(buffer, size, [&] { return Utf8(operation()); });
+  try {
+#if defined(_WIN32)
+    return Write(Utf8(operation()), buffer, size);
+#else
+    const CString text = operation();  // UTF-8 already: no copy
+    return Write(text.GetStdString(), buffer, size);
+#endif
+  } catch (...) {
+    return Write(std::string(), buffer, size);
+  }
 }
 
 // Copies at most capacity items of a list; returns its length.
