@@ -115,7 +115,16 @@ std::vector<int> EnumValues(int kind) {
 // Every name of every entry (UTF-8), their upper-case forms, and names no
 // entry has.
 std::vector<std::string> Names() {
-  std::vector<std::string> names = {"", "no such name", "VITFOND", "vitfond", "---", "T", "Temp\xc3\xa9rature"};
+  std::vector<std::string> names = {"",
+                                    "no such name",
+                                    "VITFOND",
+                                    "vitfond",
+                                    "---",
+                                    "T",
+                                    "Temp\xc3\xa9rature",
+                                    "%1%2%s%n",
+                                    "Vit\tFond\r\n\x01\x7f",
+                                    std::string(1 << 20, 'x')};
   const auto add = [&](const CString& name) { names.push_back(Utf8(name)); };
   for (int kind : Kinds()) {
     add(Data().GetInternalName(kind));
