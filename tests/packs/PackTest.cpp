@@ -218,7 +218,7 @@ constexpr Text kTexts[] = {
     {"en", kLabelLong, 109, 21, "Wing-in-ground craft carrying hazardous category A"},
     {"en", kLabelLong, 109, 20, "Wing-in-ground craft"},
     {"en", kLabelLong, 109, 29, "Wing-in-ground craft (no additional information)"},
-    {"en", kLabelShort, 109, 30, "Vessel: fishing"},
+    {"en", kLabelShort, 109, 30, "Fishing"},
     {"en", kLabelLong, 109, 30, "Vessel engaged in fishing"},
     {"en", kLabelLong, 109, 84, "Tanker carrying hazardous category D"},
     {"en", kLabelLong, 109, 52, "Tug"},
