@@ -246,9 +246,14 @@ constexpr Text kTexts[] = {
     {"fr", kUnitShort, 29, 0, "nd"},
     {"fr", kUnitLong, 29, 0, "Nœuds"},
     {"fr", kNorthLong, 2, 0, "Nord magnétique"},
-    {"fr", kLabelShort, 109, 21, "Effet de sol mat. dang. cat. A"},
-    {"fr", kLabelLong, 109, 21, "Engin à effet de sol transportant des marchandises dangereuses de catégorie A"},
-    {"fr", kLabelLong, 109, 30, "Navire en pêche"},
+    {"fr", kLabelShort, 109, 21, "Navion MD cat. A"},
+    {"fr", kLabelLong, 109, 21, "Engin à effet de surface transportant des marchandises dangereuses de catégorie A"},
+    {"fr", kLabelShort, 109, 30, "Pêche"},
+    {"fr", kLabelLong, 109, 30, "Navire de pêche"},
+    {"fr", kLabelLong, 109, 34, "Navire effectuant des opérations de plongée"},
+    {"fr", kLabelLong, 109, 36, "Navire à voile"},
+    {"fr", kLabelShort, 109, 50, "Pilotine"},
+    {"fr", kLabelLong, 109, 50, "Pilotine"},
     {"fr", kLabelLong, 110, 2, "Non maître de sa manœuvre"},
 };
 
