@@ -223,6 +223,7 @@ constexpr Text kTexts[] = {
     {"en", kLabelLong, 109, 84, "Tanker carrying hazardous cargo, category D"},
     {"en", kLabelLong, 109, 52, "Tug"},
     {"en", kLabelLong, 62, 4, "Real-time kinematic, fixed integers"},
+    {"en", kLabelLong, 62, 5, "Real-time kinematic, floating integers"},
     {"en", kLabelLong, 110, 2, "Not under command"},
     {"en", kLabelLong, 110, 15, "Not defined"},
     {"en", kLabelLong, 58, 112, "EPIRB emission"},
@@ -254,6 +255,7 @@ constexpr Text kTexts[] = {
     {"fr", kLabelLong, 109, 36, "Navire à voile"},
     {"fr", kLabelShort, 109, 50, "Pilotine"},
     {"fr", kLabelLong, 109, 50, "Pilotine"},
+    {"fr", kLabelLong, 62, 6, "Position estimée (navigation à l'estime)"},
     {"fr", kLabelLong, 110, 2, "Non maître de sa manœuvre"},
 };
 
