@@ -246,6 +246,8 @@ constexpr Text kTexts[] = {
     {"fr", kDataUpper, 92, 0, "HEURE D'ARRIVÉE ESTIMÉE"},
     {"fr", kUnitShort, 29, 0, "nd"},
     {"fr", kUnitLong, 29, 0, "Nœuds"},
+    {"fr", kUnitShort, 13, 0, "ft"},
+    {"fr", kUnitShort, 19, 0, "ft²"},
     {"fr", kNorthLong, 2, 0, "Nord magnétique"},
     {"fr", kLabelShort, 109, 21, "Navion MD cat. A"},
     {"fr", kLabelLong, 109, 21, "Engin à effet de surface transportant des marchandises dangereuses de catégorie A"},
