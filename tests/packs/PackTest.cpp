@@ -241,6 +241,9 @@ constexpr Text kTexts[] = {
     {"fr", kDataLong, 8, 0, "Profondeur sous sonde"},
     {"fr", kDataLong, 9, 0, "Vitesse du vent apparent"},
     {"fr", kDataShort, 106, 0, "GPS bâbord"},
+    {"fr", kDataShort, 64, 0, "Rlvt banc"},
+    {"fr", kDataLong, 64, 0, "Relèvement du banc de poissons"},
+    {"fr", kDataLong, 112, 0, "Cap à suivre"},
     {"fr", kDataUpper, 14, 0, "TEMPÉRATURE DE SURFACE"},
     {"fr", kDataUpper, 21, 0, "ANGLE DE GÎTE"},
     {"fr", kDataUpper, 104, 0, "DÉCALAGE DU GPS DEPUIS L'ÉTRAVE"},
@@ -262,6 +265,10 @@ constexpr Text kTexts[] = {
     {"fr", kLabelLong, 109, 50, "Pilotine"},
     {"fr", kLabelLong, 62, 6, "Position estimée (navigation à l'estime)"},
     {"fr", kLabelLong, 110, 2, "Non maître de sa manœuvre"},
+    {"fr", kLabelShort, 110, 0, "Route moteur"},
+    {"fr", kLabelShort, 58, 101, "Voie d'eau"},
+    {"fr", kLabelLong, 58, 110, "Homme à la mer"},
+    {"fr", kLabelShort, 137, 2, "Sans danger"},
 };
 
 CString Read(const Text& t) {
