@@ -64,6 +64,16 @@ testing::AssertionResult IsSoundName(const CString& name) {
   return testing::AssertionSuccess();
 }
 
+// Short names are shown on instrument displays: at most this many characters.
+constexpr size_t kShortNameLimit = 12;
+
+// Characters of a UTF-8 text (continuation bytes not counted).
+size_t Characters(const CString& name) {
+  const std::string s = host::Utf8(name.GetStdString());
+  return static_cast<size_t>(
+      std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 // True when text holds no lower-case letter: ASCII, Latin-1 (à..ÿ) or œ.
 bool HasNoLowerCase(const std::string& text) {
   for (size_t i = 0; i < text.size(); ++i) {
@@ -94,6 +104,7 @@ TEST(Pack, EveryDataKindHasNamesThatFindItBack) {
     ASSERT_TRUE(IsSoundName(longName)) << "long name of " << kind;
     ASSERT_TRUE(IsSoundName(shortName)) << "short name of " << kind;
     EXPECT_LE(shortName.GetLength(), longName.GetLength()) << kind << " " << shortName << " / " << longName;
+    EXPECT_LE(Characters(shortName), kShortNameLimit) << kind << " " << shortName;
     EXPECT_EQ(Data().GetTypeFromLongName(longName), kind) << longName;
     EXPECT_EQ(Data().GetTypeFromShortName(shortName), kind) << shortName;
     EXPECT_EQ(Data().GetTypeFromAnyName(longName), kind) << longName;
@@ -116,6 +127,7 @@ TEST(Pack, EveryUnitHasNamesThatFindItBack) {
     ASSERT_TRUE(IsSoundName(longName)) << "long name of unit " << unit;
     ASSERT_TRUE(IsSoundName(shortName)) << "short name of unit " << unit;
     EXPECT_LE(shortName.GetLength(), longName.GetLength()) << unit << " " << shortName << " / " << longName;
+    EXPECT_LE(Characters(shortName), kShortNameLimit) << unit << " " << shortName;
     EXPECT_EQ(Units().GetUnitFromLongName(longName), unit) << longName;
     EXPECT_EQ(Units().GetUnitFromShortName(shortName), unit) << shortName;
     EXPECT_EQ(Units().GetUnitFromAnyName(longName), unit) << longName;
@@ -163,6 +175,13 @@ int FoundAs(int kind, int value) {
   return value;
 }
 
+// Ship types whose short label joins two short pieces, the category of the
+// tens digit and its hazardous category or "no additional information": each
+// piece keeps to the limit, the label may not.
+bool JoinsTwoShortPieces(int kind, int value) {
+  return kind == 109 && value / 10 != 3 && value / 10 != 5 && value % 10 != 0;
+}
+
 TEST(Pack, EveryLabelFindsItsCodeBack) {
   std::vector<int> labelled;
   size_t labels = 0;
@@ -176,6 +195,9 @@ TEST(Pack, EveryLabelFindsItsCodeBack) {
       const CString shortName = Data().GetEnumShortName(kind, value);
       ASSERT_TRUE(IsSoundName(longName)) << "long label of " << kind << "/" << value;
       ASSERT_TRUE(IsSoundName(shortName)) << "short label of " << kind << "/" << value;
+      if (!JoinsTwoShortPieces(kind, value)) {
+        EXPECT_LE(Characters(shortName), kShortNameLimit) << kind << "/" << value << " " << shortName;
+      }
       const int expected = FoundAs(kind, value);
       EXPECT_EQ(Data().GetEnumValueFromLongName(kind, longName), expected) << kind << " " << longName;
       EXPECT_EQ(Data().GetEnumValueFromShortName(kind, shortName), expected) << kind << " " << shortName;
@@ -228,9 +250,12 @@ constexpr Text kTexts[] = {
     {"en", kLabelLong, 62, 4, "Real-time kinematic, fixed integers"},
     {"en", kLabelLong, 62, 5, "Real-time kinematic, floating integers"},
     {"en", kLabelLong, 110, 2, "Not under command"},
+    {"en", kLabelShort, 110, 0, "U/W engine"},
     {"en", kLabelLong, 110, 15, "Not defined"},
     {"en", kLabelLong, 58, 112, "EPIRB emission"},
     {"en", kLabelLong, 121, 1, "High (10 m or less)"},
+    {"en", kLabelShort, 123, 5, "Base station"},
+    {"en", kLabelLong, 123, 5, "Base station"},
     {"en", kUnitShort, 4, 0, "\""},
     {"en", kLabelLong, 142, 4, "Alternating channels A and B"},
     {"en", kLabelShort, 135, 1, "Yes"},
