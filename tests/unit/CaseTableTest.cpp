@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Text.h"
@@ -85,22 +86,31 @@ std::string Encode(uint32_t cp) {
   return s;
 }
 
-// Each code point alone, after eight ASCII bytes (the word-at-a-time paths)
-// and before more text; compared with its upper case, its fold and its
+// Each code point of one plane (a test per plane, so that they run side by
+// side): alone, after eight ASCII bytes and before eight more (the
+// word-at-a-time paths); compared with its upper case, its fold and its
 // neighbour.
-TEST(CaseTableTest, EveryCodePointAsUtf8proc) {
+class EveryCodePoint : public testing::TestWithParam<uint32_t> {};
+
+TEST_P(EveryCodePoint, AsUtf8proc) {
   Checker check;
-  for (uint32_t cp = 0; cp < 0x110000; ++cp) {
+  const uint32_t plane = GetParam();
+  for (uint32_t cp = plane << 16; cp < (plane + 1) << 16; ++cp) {
     const std::string alone = Encode(cp);
     const std::string inText = "Vitesse " + alone + "x";
+    const std::string first = alone + "Vitesse du fond";
     check.Text(alone);
     check.Text(inText);
+    check.Text(first);
     check.Pair(alone, reference::ToUpper(alone));
     check.Pair(inText, reference::ToUpper(inText));
+    check.Pair(first, reference::ToUpper(first));
     check.Pair(alone, Encode(static_cast<uint32_t>(reference::Fold(static_cast<int32_t>(cp)))));
     check.Pair(alone, Encode((cp + 1) % 0x110000));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Planes, EveryCodePoint, testing::Range(0u, 17u));
 
 // Byte values at the edges of what each position of a sequence accepts.
 const unsigned char kEdgeBytes[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC2, 0xF4, 0xFF};
@@ -109,7 +119,10 @@ const unsigned char kEdgeBytes[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0x
 // begins a sequence, with any second byte; four from every lead byte of a
 // four-byte sequence. The texts end where they do, so that cut sequences are
 // read as strays; each is compared with its upper case and the text before.
-TEST(CaseTableTest, InvalidAndCutSequencesAsUtf8proc) {
+// A test per range of first bytes (those of four-byte sequences one by one).
+class ShortSequences : public testing::TestWithParam<std::pair<unsigned, unsigned>> {};
+
+TEST_P(ShortSequences, AsUtf8proc) {
   Checker check;
   std::string previous;
   auto visit = [&](const std::string& s) {
@@ -118,7 +131,7 @@ TEST(CaseTableTest, InvalidAndCutSequencesAsUtf8proc) {
     check.Pair(s, previous);
     previous = s;
   };
-  for (unsigned first = 0; first < 0x100; ++first) {
+  for (unsigned first = GetParam().first; first < GetParam().second; ++first) {
     visit(std::string(1, static_cast<char>(first)));
     for (unsigned second = 0; second < 0x100; ++second) {
       const std::string two{static_cast<char>(first), static_cast<char>(second)};
@@ -133,10 +146,18 @@ TEST(CaseTableTest, InvalidAndCutSequencesAsUtf8proc) {
   }
 }
 
+std::vector<std::pair<unsigned, unsigned>> FirstByteRanges() {
+  std::vector<std::pair<unsigned, unsigned>> ranges = {{0x00, 0xC0}, {0xC0, 0xE0}, {0xE0, 0xF0}};
+  for (unsigned lead = 0xF0; lead < 0x100; ++lead) ranges.emplace_back(lead, lead + 1);
+  return ranges;
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstBytes, ShortSequences, testing::ValuesIn(FirstByteRanges()));
+
 // Random texts of up to 20 pieces mixing ASCII letters, the bytes of valid
 // sequences and stray bytes, from a fixed seed; each against its upper case,
 // a copy with its ASCII letters' case flipped, and the text before.
-TEST(CaseTableTest, RandomTextsAsUtf8proc) {
+TEST(RandomTexts, AsUtf8proc) {
   std::mt19937 random(20240611);
   const std::string pieces[] = {"a",
                                 "Z",
