@@ -64,8 +64,8 @@ class FoldBuffer {
   size_t m_size = 0;
 };
 
-// Makes key hold FoldKey(s). On Linux nothing is allocated for a text of up
-// to kInlineSize / 2 bytes.
+// Makes key hold FoldKey(s) (s must not lie in key itself). On Linux nothing
+// is allocated for a text of up to kInlineSize / 2 bytes.
 void FoldKeyInto(std::string_view s, FoldBuffer& key);
 
 // The hash of a key already folded: HashFoldKey(FoldKey(s)) == FoldHash(s),
