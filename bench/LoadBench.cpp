@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "core/StringSource.h"
 #include "frame/Module.h"
-#include "frame/PackIdentifiers.h"
-#include "frame/ResourceStrings.h"
 #include "lexo/Lexo.h"
+#include "tables/PackSchema.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ double LoadOnce() {
 double StartUpOnce() {
   const double t0 = lexo_bench::NowNs();
   {
-    _Lexo::CLexoModule module;
+    lexo::frame::CLexoModule module;
     benchmark::DoNotOptimize(module.m_data.GetCount());
   }
   return lexo_bench::NowNs() - t0;
@@ -56,9 +56,9 @@ double StartUpOnce() {
 
 double FloorOnce() {
   const double t0 = lexo_bench::NowNs();
-  lexo::CResourceStrings pack{std::string(LEXO_PACK_PATH)};
+  const std::unique_ptr<lexo::StringSource> pack = lexo::FilePackEnv::OpenFile(LEXO_PACK_PATH);
   for (unsigned id : g_ids) {
-    std::string text = pack.GetString(id);
+    std::string text = pack->GetString(id);
     benchmark::DoNotOptimize(text);
   }
   return lexo_bench::NowNs() - t0;
@@ -151,7 +151,7 @@ void RemoveCatalogs() {
 
 int main(int argc, char** argv) {
   if (std::setlocale(LC_ALL, "C.UTF-8") == nullptr) return 1;
-  for (unsigned id : lexo::PackIdentifiers()) g_msgids.push_back(std::to_string(id));
+  for (unsigned id : lexo::tables::PackIdentifiers()) g_msgids.push_back(std::to_string(id));
   if (argc == 3 && std::string(argv[1]) == "--gettext-peer") {
     const double elapsed = TimeGettextHere(argv[2]);
     // The peer must really translate, or it would be measuring misses.
@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot prepare the gettext catalogs\n");
     return 1;
   }
-  g_ids = lexo::PackIdentifiers();
+  g_ids = lexo::tables::PackIdentifiers();
   if (GettextOnce() <= 0) {
     std::fprintf(stderr, "gettext does not translate from %s\n", LEXO_CATALOG_PATH);
     RemoveCatalogs();

@@ -274,7 +274,7 @@ BY_NAME(GetEnumValueFromName, LabelNames(true), false, Data()->GetEnumValueFromN
 
 // A library state of its own with n host kinds and n further translations.
 struct Scaled {
-  std::unique_ptr<_Lexo::CLexoModule> module;
+  std::unique_ptr<lexo::frame::CLexoModule> module;
   std::vector<std::string> internal, longNames, shortNames;  // of the registered kinds
   double bytesPerKind = 0;                                   // resident growth per RegisterDataType
   double heapPerKind = 0;                                    // allocated bytes per RegisterDataType
@@ -296,7 +296,7 @@ long ResidentBytes() {
 
 std::unique_ptr<Scaled> BuildScaled(int n) {
   auto s = std::make_unique<Scaled>();
-  s->module = std::make_unique<_Lexo::CLexoModule>();
+  s->module = std::make_unique<lexo::frame::CLexoModule>();
   for (int i = 0; i < n; ++i) {
     s->internal.emplace_back(Name("HostKind%07d", i));
     s->longNames.emplace_back(Name("Host kind long name %07d", i));
@@ -337,8 +337,8 @@ double TimePerOp(int count, Op op) {
 void BM_Scale(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   std::unique_ptr<Scaled> s = BuildScaled(n);
-  _Donnees::CDataManager& data = s->module->m_data;
-  _Translate::CTranslateManager& registry = s->module->m_translate;
+  lexo::data::CDataManager& data = s->module->m_data;
+  lexo::translate::CRegistry& registry = s->module->m_translate;
   std::vector<size_t> order(static_cast<size_t>(n));
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   order = Shuffled(order);

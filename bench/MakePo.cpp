@@ -6,9 +6,10 @@
 #include <cstdio>
 #include <string>
 
-#include "data/DataCatalogue.h"
-#include "frame/PackIdentifiers.h"
-#include "frame/ResourceStrings.h"
+#include "core/StringSource.h"
+#include "platform/ResourceModule.h"
+#include "tables/Catalogue.h"
+#include "tables/PackSchema.h"
 
 namespace {
 
@@ -46,19 +47,21 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool byName = std::string(argv[1]) == "names";
-  lexo::CResourceStrings pack{std::string(argv[2])};
-  if (!pack.IsOpen()) return 1;
+  if (!lexo::platform::ResourceModule::Open(argv[2])) return 1;
+  const std::unique_ptr<lexo::StringSource> source = lexo::FilePackEnv::OpenFile(argv[2]);
+  const lexo::StringSource& pack = *source;
   std::FILE* out = std::fopen(argv[3], "w");
   if (out == nullptr) return 1;
   std::fprintf(out, "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n");
   if (byName) {
-    for (const _Donnees::CatalogueRow* row = _Donnees::CatalogueBegin(); row != _Donnees::CatalogueEnd(); ++row) {
+    for (const lexo::tables::CatalogueRow* row = lexo::tables::CatalogueBegin(); row != lexo::tables::CatalogueEnd();
+         ++row) {
       std::fprintf(out, "msgid %s\nmsgstr %s\n\n", Quote(row->internalName).c_str(),
-                   Quote(pack.GetString(_Donnees::LongNameId(row->kind))).c_str());
+                   Quote(pack.GetString(lexo::tables::LongNameId(row->kind))).c_str());
     }
     return std::fclose(out) == 0 ? 0 : 1;
   }
-  for (unsigned id : lexo::PackIdentifiers()) {
+  for (unsigned id : lexo::tables::PackIdentifiers()) {
     std::fprintf(out, "msgid \"%u\"\nmsgstr %s\n\n", id, Quote(pack.GetString(id)).c_str());
   }
   return std::fclose(out) == 0 ? 0 : 1;

@@ -45,7 +45,7 @@ configure_file(${PROJECT_SOURCE_DIR}/cmake/lexo.pc.in ${PROJECT_BINARY_DIR}/lexo
 install(FILES ${PROJECT_BINARY_DIR}/lexo.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
 foreach(language IN LISTS LEXO_LANGUAGES)
-  install(FILES ${CMAKE_BINARY_DIR}/lang/${language}/ResourceDLL.dll
+  install(FILES ${PROJECT_BINARY_DIR}/lang/${language}/ResourceDLL.dll
     DESTINATION ${LEXO_INSTALL_LANGDIR}/${language})
 endforeach()
 

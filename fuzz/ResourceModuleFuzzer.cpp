@@ -16,14 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "frame/PackIdentifiers.h"
-#include "frame/ResourceStrings.h"
+#include "core/StringSource.h"
 #include "platform/ResourceModule.h"
+#include "tables/PackSchema.h"
 
 namespace {
 
 struct Target {
-  std::vector<unsigned> ids = lexo::PackIdentifiers();
+  std::vector<unsigned> ids = lexo::tables::PackIdentifiers();
   int fd = memfd_create("lexo-fuzz-module", MFD_CLOEXEC);
   std::string path = "/proc/self/fd/" + std::to_string(fd);
 };

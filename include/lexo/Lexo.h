@@ -2,8 +2,9 @@
 //
 // A host loads the library once (Lexo.dll on Windows, libLexo.so on Linux),
 // calls GetLexoAPI and keeps the returned pointer for the life of its process.
-// The root interface hands out four interfaces: units, north references, data
-// kinds (with the labels of coded values) and the translation registry.
+// The root interface hands out the interfaces: units, north references, data
+// kinds (with the labels of coded values), the translation registry, unit
+// conversions and the Signal K bridge.
 //
 // Every entry has a fixed number and internal name; its long and short names
 // are read, when the library loads, from the string table of ResourceDLL.dll
@@ -70,7 +71,9 @@ class XLexoUnitAPI {
   //    long or short name, tried in that order per unit; -1 if none.
   virtual int GetUnitFromAnyName(const CString& name) = 0;
   // 8. Replaces the contents of units with the members of group, in member
-  //    order; leaves it empty for an unknown group.
+  //    order; leaves it empty for an unknown group. Two groups list a member
+  //    that has no unit entry of its own (its names are ""): 14 in group
+  //    10002 and 51 in group 10016.
   virtual void GetUnitsOfGroup(const int& group, CUIntArray& units) = 0;
   // 9. The groups that contain unit, ascending; empty if none.
   virtual std::list<int> GetGroupsOfUnit(const int& unit) = 0;
@@ -113,7 +116,9 @@ using ::EnumValueNone;
 
 // Data kinds: the catalogue (1 to 144 without 38, 47, 48, 49), the sentinel
 // DataTypeEnd, and negative kinds registered by the host; plus the labels of
-// the coded values of a data kind.
+// the coded values of a data kind. The load itself registers two sample
+// kinds, -1 ("BrizelDataTestor3000++") and -2 ("Tumo Testor"), so the host's
+// own kinds start at -3.
 class XLexoDataAPI {
  public:
   // 0. First kind of a forward walk of the catalogue: 1.
@@ -151,6 +156,9 @@ class XLexoDataAPI {
   // 15. Kind whose short name equals name ignoring case; DataTypeEnd if none.
   virtual int GetTypeFromShortName(const CString& name) = 0;
   // 16. By internal, then long, then short name; DataTypeEnd if none.
+  //  14 to 16 go through the translation registry, whose first internal name
+  //  in byte order wins: a host kind can answer before a catalogue kind that
+  //  has the same localized name.
   virtual int GetTypeFromAnyName(const CString& name) = 0;
   // 17. Re-runs the start-up consistency pass; changes nothing after load.
   virtual void CheckConsistency() = 0;
@@ -211,15 +219,67 @@ class XTranslateAPI {
 
 }  // namespace _Translate
 
+namespace _Unit {
+
+// Conversions between units, through the SI unit each converts to, and the
+// unit group in which the values of a data kind are shown.
+class XLexoUnitConversionAPI {
+ public:
+  // 0. The SI unit that unit converts to, spelled as Signal K spells it
+  //    ("m", "m/s", "rad", "K", "Pa", "m3", "s", "ratio", ...); "" when the
+  //    unit has no fixed conversion (the no-unit entry, months, years, an
+  //    unknown number).
+  virtual CString GetBaseUnit(const int& unit) = 0;
+  // 1. value in unit, converted to the base unit; false (result untouched)
+  //    when the unit has no conversion.
+  virtual bool ToBase(const int& unit, double value, double& result) = 0;
+  // 2. value in the base unit, converted to unit; false as 1.
+  virtual bool FromBase(const int& unit, double value, double& result) = 0;
+  // 3. value in fromUnit, converted to toUnit; true with result set when both
+  //    convert to the same base unit, false with result untouched otherwise.
+  //    The gradient group's % and degrees convert through the slope's
+  //    tangent (100 % is 45 degrees).
+  virtual bool Convert(const int& fromUnit, const int& toUnit, double value, double& result) = 0;
+  // 4. The unit group in which the values of a data kind are shown;
+  //    NoUnitGroup for kinds whose values have no unit, unknown numbers and
+  //    host kinds.
+  virtual int GetUnitGroupOfType(const int& type) = 0;
+};
+
+}  // namespace _Unit
+
+namespace _SignalK {
+
+// Data kinds as Signal K paths (relative to the vessel) and labelled codes as
+// Signal K enumeration values.
+class XLexoSignalKAPI {
+ public:
+  // 0. The path of a data kind ("navigation.speedOverGround"; a member of an
+  //    object value as "navigation.attitude.roll"); "" when Signal K has no
+  //    path for it.
+  virtual CString GetPath(const int& type) = 0;
+  // 1. The data kind of a path, exact and case-sensitive; DataTypeEnd if none.
+  virtual int GetTypeFromPath(const CString& path) = 0;
+  // 2. The Signal K value of a code of a labelled kind whose path carries an
+  //    enumeration; "" where there is none.
+  virtual CString GetEnumSignalKValue(const int& type, int value) = 0;
+  // 3. The code of a Signal K enumeration value; EnumValueNone if none.
+  virtual int GetEnumValueFromSignalKValue(const int& type, const CString& value) = 0;
+};
+
+}  // namespace _SignalK
+
 namespace _Lexo {
 
 // The root interface. Each operation returns the same pointer on every call.
 class XLexoAPI {
  public:
-  virtual _Unit::XLexoUnitAPI* GetUnitAPI() = 0;             // 0
-  virtual _GeoMag::XLexoGeoMagAPI* GetGeoMagAPI() = 0;       // 1
-  virtual _Donnees::XLexoDataAPI* GetDataAPI() = 0;          // 2
-  virtual _Translate::XTranslateAPI* GetTranslateAPI() = 0;  // 3
+  virtual _Unit::XLexoUnitAPI* GetUnitAPI() = 0;                      // 0
+  virtual _GeoMag::XLexoGeoMagAPI* GetGeoMagAPI() = 0;                // 1
+  virtual _Donnees::XLexoDataAPI* GetDataAPI() = 0;                   // 2
+  virtual _Translate::XTranslateAPI* GetTranslateAPI() = 0;           // 3
+  virtual _Unit::XLexoUnitConversionAPI* GetUnitConversionAPI() = 0;  // 4
+  virtual _SignalK::XLexoSignalKAPI* GetSignalKAPI() = 0;             // 5
 };
 
 }  // namespace _Lexo

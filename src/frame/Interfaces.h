@@ -1,4 +1,5 @@
-// The static interface objects handed to the host.
+// The static interface objects handed to the host: the adapters that turn
+// the module's dictionaries into the public slots.
 
 #ifndef LEXO_FRAME_INTERFACES_H_
 #define LEXO_FRAME_INTERFACES_H_
@@ -7,7 +8,8 @@
 
 namespace _Unit {
 XLexoUnitAPI* TheUnitAPI();
-}
+XLexoUnitConversionAPI* TheUnitConversionAPI();
+}  // namespace _Unit
 namespace _GeoMag {
 XLexoGeoMagAPI* TheGeoMagAPI();
 }
@@ -16,6 +18,9 @@ XLexoDataAPI* TheDataAPI();
 }
 namespace _Translate {
 XTranslateAPI* TheTranslateAPI();
+}
+namespace _SignalK {
+XLexoSignalKAPI* TheSignalKAPI();
 }
 
 #endif  // LEXO_FRAME_INTERFACES_H_

@@ -1,12 +1,12 @@
 #include "frame/LexoApp.h"
 
-#include "data/DataManager.h"
-#include "labels/EnumInfos.h"
+#include "dict/data/DataManager.h"
+#include "dict/labels/LabelManager.h"
 
-namespace _Lexo {
+namespace lexo {
+namespace frame {
 
-CLexoApp::CLexoApp(_Donnees::CDataManager* data, _Donnees::CEnumInfosManager* labels)
-    : CWinApp(nullptr), m_data(data), m_labels(labels) {}
+CLexoApp::CLexoApp(data::CDataManager* data, labels::CLabelManager* labels) : m_data(data), m_labels(labels) {}
 
 bool CLexoApp::InitInstance() {
   m_data->Init();
@@ -15,4 +15,5 @@ bool CLexoApp::InitInstance() {
   return CWinApp::InitInstance();
 }
 
-}  // namespace _Lexo
+}  // namespace frame
+}  // namespace lexo

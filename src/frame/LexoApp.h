@@ -6,26 +6,30 @@
 
 #include "platform/WinApp.h"
 
-namespace _Donnees {
+namespace lexo {
+namespace data {
 class CDataManager;
-class CEnumInfosManager;
-}  // namespace _Donnees
+}
+namespace labels {
+class CLabelManager;
+}
 
-namespace _Lexo {
+namespace frame {
 
-class CLexoApp : public lexo::platform::CWinApp {
+class CLexoApp : public platform::CWinApp {
  public:
-  CLexoApp(_Donnees::CDataManager* data, _Donnees::CEnumInfosManager* labels);
+  CLexoApp(data::CDataManager* data, labels::CLabelManager* labels);
 
   // Loads the data kinds (and the two sample kinds), then, if the data-kind
   // table is not empty, the labels. Always succeeds.
   bool InitInstance() override;
 
  private:
-  _Donnees::CDataManager* m_data;
-  _Donnees::CEnumInfosManager* m_labels;
+  data::CDataManager* m_data;
+  labels::CLabelManager* m_labels;
 };
 
-}  // namespace _Lexo
+}  // namespace frame
+}  // namespace lexo
 
 #endif  // LEXO_FRAME_LEXO_APP_H_

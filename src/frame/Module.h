@@ -5,40 +5,46 @@
 #ifndef LEXO_FRAME_MODULE_H_
 #define LEXO_FRAME_MODULE_H_
 
-#include "data/DataManager.h"
-#include "frame/LexoApp.h"
-#include "frame/ResourceStrings.h"
-#include "labels/EnumInfos.h"
-#include "north/GeoMagManager.h"
-#include "translate/TranslateManager.h"
-#include "units/UnitManager.h"
+#include <memory>
 
-namespace _Lexo {
+#include "core/StringSource.h"
+#include "dict/data/DataManager.h"
+#include "dict/labels/LabelManager.h"
+#include "dict/north/NorthManager.h"
+#include "dict/translate/Registry.h"
+#include "dict/units/UnitManager.h"
+#include "frame/LexoApp.h"
+
+namespace lexo {
+namespace frame {
 
 class CLexoModule {
  public:
   // Builds every object (the unit and north-reference tables load in their
-  // constructors), then runs the application's start-up.
+  // constructors), then runs the application's start-up, then ends the
+  // load's sharing of the pack. Texts come from env: by default the pack
+  // beside the host executable.
   CLexoModule();
+  explicit CLexoModule(std::unique_ptr<PackEnv> env);
   // Runs the application's shut-down, then destroys the objects in reverse.
   ~CLexoModule();
   CLexoModule(const CLexoModule&) = delete;
   CLexoModule& operator=(const CLexoModule&) = delete;
 
-  // Lasts from the first object's construction to the end of start-up: the
-  // load's resource string sources share one opened pack.
-  lexo::CResourceLoad m_load;
+  // The pack session: one for the module's life, shared by every dictionary.
+  std::unique_ptr<PackEnv> m_env;
   CLexoApp m_app;
-  _Unit::CUnitManager m_units;
-  _GeoMag::CGeoMagManager m_north;
-  _Donnees::CEnumInfosManager m_labels;
-  _Donnees::CDataManager m_data;
-  _Translate::CTranslateManager m_translate;
+  units::CUnitManager m_units;
+  north::CNorthManager m_north;
+  labels::CLabelManager m_labels;
+  data::CDataManager m_data;
+  translate::CRegistry m_translate;
 };
 
 // The library's single module, built when the library loads.
 CLexoModule& TheModule();
 
-}  // namespace _Lexo
+}  // namespace frame
+}  // namespace lexo
 
 #endif  // LEXO_FRAME_MODULE_H_

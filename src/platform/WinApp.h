@@ -11,7 +11,7 @@ namespace platform {
 
 class CWinApp {
  public:
-  explicit CWinApp(const char* appName = nullptr) : m_pszAppName(appName) {}
+  CWinApp() = default;
   virtual ~CWinApp() = default;
   CWinApp(const CWinApp&) = delete;
   CWinApp& operator=(const CWinApp&) = delete;
@@ -20,11 +20,6 @@ class CWinApp {
   virtual bool InitInstance() { return true; }
   // Shut-down; returns the exit code. The base does nothing.
   virtual int ExitInstance() { return 0; }
-
-  const char* GetAppName() const { return m_pszAppName; }
-
- private:
-  const char* m_pszAppName;
 };
 
 }  // namespace platform

@@ -3,29 +3,68 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
-#include "frame/PackIdentifiers.h"
-#include "frame/ResourceStrings.h"
+#include "core/Compose.h"
+#include "core/StringSource.h"
 #include "platform/Platform.h"
+#include "tables/PackSchema.h"
 
 namespace {
 
 using lexo::ComposeString;
+using lexo::FilePackEnv;
+using lexo::MemoryPackEnv;
 
-TEST(ResourceStringsTest, ReadsByIdentifier) {
-  lexo::CResourceStrings source;
-  ASSERT_TRUE(source.IsOpen());
-  EXPECT_EQ(source.GetString(20003), "Long 20003");
-  EXPECT_EQ(source.GetString(10050), "");  // not in the pack
-  EXPECT_EQ(source.GetString(20050), "");  // empty in the pack
-  EXPECT_EQ(source.GetString(0), "");
-  const std::string cut = source.GetString(20094);
+TEST(StringSourceTest, ReadsByIdentifier) {
+  FilePackEnv env;
+  const std::unique_ptr<lexo::StringSource> source = env.OpenSource();
+  EXPECT_EQ(source->GetString(20003), "Long 20003");
+  EXPECT_EQ(source->GetString(10050), "");  // not in the pack
+  EXPECT_EQ(source->GetString(20050), "");  // empty in the pack
+  EXPECT_EQ(source->GetString(0), "");
+  const std::string cut = source->GetString(20094);
   EXPECT_EQ(cut.size(), 299u);
   EXPECT_EQ(cut.substr(0, 12), "abcdefghijab");
 }
 
-TEST(ResourceStringsTest, PackIdentifiersAreTheOnesTheLoadReads) {
-  const std::vector<unsigned> ids = lexo::PackIdentifiers();
+TEST(StringSourceTest, MissingPackReportsOncePerOpeningAndReadsEmpty) {
+  FilePackEnv env(lexo::platform::HostExecutableFolder() + "no-such-pack.dll");
+  testing::internal::CaptureStderr();
+  const std::unique_ptr<lexo::StringSource> first = env.OpenSource();
+  const std::unique_ptr<lexo::StringSource> second = env.OpenSource();
+  env.EndLoad();
+  const std::unique_ptr<lexo::StringSource> later = env.OpenSource();
+  const std::string report = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(report,
+            "Error: Cannot load ResourceDLL.DLL\n"
+            "Error: Cannot load ResourceDLL.DLL\n"
+            "Error: Cannot load ResourceDLL.DLL\n");
+  EXPECT_EQ(first->GetString(20003), "");
+  EXPECT_EQ(later->GetString(20003), "");
+}
+
+TEST(StringSourceTest, TheLoadSharesOneOpeningAndSourcesOutliveIt) {
+  FilePackEnv env;
+  std::unique_ptr<lexo::StringSource> kept = env.OpenSource();
+  EXPECT_EQ(env.OpenSource()->GetString(20003), "Long 20003");
+  env.EndLoad();
+  EXPECT_EQ(kept->GetString(20003), "Long 20003");  // read directly once the load is over
+  EXPECT_EQ(env.OpenSource()->GetString(20094).size(), 299u);
+}
+
+TEST(StringSourceTest, MemoryEnvCountsOpenings) {
+  MemoryPackEnv env({{1, "one"}, {2, "%1 two"}});
+  EXPECT_EQ(ComposeString(env, {2, 1}), "one two");
+  env.Set(1, "uno");
+  EXPECT_EQ(env.OpenSource()->GetString(1), "uno");
+  EXPECT_EQ(env.OpenSource()->GetString(3), "");
+  EXPECT_EQ(env.Openings(), 3);
+}
+
+TEST(PackSchemaTest, PackIdentifiersAreTheOnesTheLoadReads) {
+  const std::vector<unsigned> ids = lexo::tables::PackIdentifiers();
   // 140 kinds and 50 named units, two names each; 17 groups; 4 north texts;
   // 193 label pieces of the tables and the 4 two-state pieces.
   EXPECT_EQ(ids.size(), 594u);
@@ -37,13 +76,36 @@ TEST(ResourceStringsTest, PackIdentifiersAreTheOnesTheLoadReads) {
   EXPECT_FALSE(std::binary_search(ids.begin(), ids.end(), 38018u));
 }
 
-TEST(ResourceStringsTest, MissingModuleReportsOnceAndReadsEmpty) {
-  testing::internal::CaptureStderr();
-  lexo::CResourceStrings source(lexo::platform::HostExecutableFolder() + "no-such-pack.dll");
-  const std::string report = testing::internal::GetCapturedStderr();
-  EXPECT_FALSE(source.IsOpen());
-  EXPECT_EQ(report, "Error: Cannot load ResourceDLL.DLL\n");
-  EXPECT_EQ(source.GetString(20003), "");
+TEST(PackSchemaTest, EveryReadSaysWhatItNames) {
+  using lexo::tables::Dictionary;
+  using lexo::tables::PackRead;
+  using lexo::tables::Role;
+  std::map<unsigned, std::vector<PackRead>> reads;
+  lexo::tables::ForEachPackRead([&](const PackRead& read) { reads[read.id].push_back(read); });
+  const auto has = [&](unsigned id, Dictionary dictionary, int entry, Role role, int code) {
+    for (const PackRead& r : reads[id]) {
+      if (r.dictionary == dictionary && r.entry == entry && r.role == role && r.code == code) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(has(20003, Dictionary::kData, 3, Role::kLongName, 0));
+  EXPECT_TRUE(has(10106, Dictionary::kData, 104, Role::kShortName, 0));  // exchanged identifiers
+  EXPECT_TRUE(has(21014, Dictionary::kUnits, 10, Role::kShortName, 0));
+  EXPECT_TRUE(has(22014, Dictionary::kUnits, 10, Role::kLongName, 0));
+  EXPECT_TRUE(has(38003, Dictionary::kUnitGroups, 10003, Role::kGroupName, 0));
+  EXPECT_TRUE(has(39012, Dictionary::kNorth, 2, Role::kLongName, 0));
+  EXPECT_TRUE(has(831, Dictionary::kLabels, 109, Role::kLongLabelPiece, 21));
+  EXPECT_TRUE(has(531, Dictionary::kLabels, 109, Role::kShortLabelPiece, 84));
+  // A shared piece names every code that reads it.
+  std::set<int> kinds;
+  for (const PackRead& r : reads[198]) kinds.insert(r.entry);
+  for (int kind : {110, 123, 142}) EXPECT_EQ(kinds.count(kind), 1u) << kind;
+  // The two-state pieces, once per kind of group 29.
+  ASSERT_FALSE(reads[4092].empty());
+  for (const PackRead& r : reads[4092]) {
+    EXPECT_EQ(r.role, Role::kShortLabelPiece);
+    EXPECT_EQ(r.code, 0);
+  }
 }
 
 TEST(ComposeStringTest, JoinsPieces) {
@@ -64,13 +126,17 @@ TEST(ComposeStringTest, JoinsPieces) {
       {{10050, 9006}, "second"},                  // a missing piece reads as empty
       {{513, 531, 522}, "WIG cat A"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ComposeString(c.ids), c.text);
+  FilePackEnv env;
+  env.EndLoad();
+  for (const Case& c : cases) EXPECT_EQ(ComposeString(env, c.ids), c.text);
 }
 
 TEST(ComposeStringTest, OpensItsOwnSourceEachCall) {
+  FilePackEnv env;
+  env.EndLoad();
   testing::internal::CaptureStderr();
-  ComposeString({9006});
-  ComposeString({});
+  ComposeString(env, {9006});
+  ComposeString(env, {});
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // the pack is there: no report
 }
 

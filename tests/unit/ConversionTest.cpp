@@ -10,12 +10,12 @@
 #include <set>
 #include <string>
 
-#include "data/DataCatalogue.h"
 #include "dict/units/Conversion.h"
 #include "lexo/Lexo.h"
+#include "tables/Catalogue.h"
 #include "tables/KindUnitGroups.h"
 #include "tables/UnitConversions.h"
-#include "units/UnitTables.h"
+#include "tables/UnitTables.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST(ConversionTable, CoversEveryUnitWithAFixedConversion) {
     converted.insert(row->unit);
   }
   std::set<int> withEntry;
-  for (auto row = _Unit::UnitRowsBegin(); row != _Unit::UnitRowsEnd(); ++row) withEntry.insert(row->unit);
+  for (auto row = tables::UnitRowsBegin(); row != tables::UnitRowsEnd(); ++row) withEntry.insert(row->unit);
   for (int unit : withEntry) {
     const bool none = unit == NoUnit || unit == 46 || unit == 47;  // months and years vary in length
     EXPECT_EQ(converted.count(unit), none ? 0u : 1u) << unit;
@@ -45,12 +45,12 @@ TEST(ConversionTable, CoversEveryUnitWithAFixedConversion) {
 TEST(ConversionTable, TheUnitsOfAGroupShareOneBaseUnit) {
   std::map<int, std::set<std::string>> bases;
   std::map<int, std::set<int>> members;
-  for (auto row = _Unit::GroupMemberRowsBegin(); row != _Unit::GroupMemberRowsEnd(); ++row) {
+  for (auto row = tables::GroupMemberRowsBegin(); row != tables::GroupMemberRowsEnd(); ++row) {
     members[row->group].insert(row->unit);
     const std::string base = units::BaseUnit(row->unit);
     if (!base.empty()) bases[row->group].insert(base);
   }
-  for (int group = 10001; group <= _Unit::kLastGroup; ++group) {
+  for (int group = 10001; group <= tables::kLastGroup; ++group) {
     if (group == tables::kGradientGroup) continue;
     EXPECT_EQ(bases[group].size(), 1u) << group;
   }
@@ -63,14 +63,14 @@ TEST(ConversionTable, TheUnitsOfAGroupShareOneBaseUnit) {
 
 TEST(KindUnitGroups, OneRowPerCatalogueKindWithAnExistingGroup) {
   auto row = tables::KindUnitGroupsBegin();
-  for (auto kind = _Donnees::CatalogueBegin(); kind != _Donnees::CatalogueEnd(); ++kind, ++row) {
+  for (auto kind = tables::CatalogueBegin(); kind != tables::CatalogueEnd(); ++kind, ++row) {
     ASSERT_NE(row, tables::KindUnitGroupsEnd());
     EXPECT_EQ(row->kind, kind->kind);
     EXPECT_GE(row->unitGroup, NoUnitGroup) << kind->kind;
-    EXPECT_LE(row->unitGroup, _Unit::kLastGroup) << kind->kind;
+    EXPECT_LE(row->unitGroup, tables::kLastGroup) << kind->kind;
     EXPECT_EQ(units::UnitGroupOfKind(kind->kind), row->unitGroup);
     // Labelled codes, two-state values and texts have no unit.
-    if (kind->group == _Donnees::kGroupLabelled || kind->group == _Donnees::kGroupTwoState || kind->group == 17) {
+    if (kind->group == tables::kGroupLabelled || kind->group == tables::kGroupTwoState || kind->group == 17) {
       EXPECT_EQ(row->unitGroup, NoUnitGroup) << kind->kind;
     }
   }

@@ -3,12 +3,12 @@
 #include <map>
 #include <vector>
 
-#include "data/Numbering.h"
+#include "tables/Numbering.h"
 #include "unit/ModuleFixture.h"
 
 namespace {
 
-constexpr int kEnd = _Donnees::kDataTypeEnd;
+constexpr int kEnd = lexo::tables::kDataTypeEnd;
 
 TEST_F(ModuleTest, StartUpLoadsCatalogueSentinelAndSamples) {
   EXPECT_EQ(data.GetCount(), 143u);
@@ -136,7 +136,7 @@ TEST_F(ModuleTest, RegisterDataType) {
   EXPECT_EQ(data.GetLongName(pre, false), "Registered first");
 
   // A walk never sees host kinds.
-  for (int kind = _Donnees::kFirstType; kind != kEnd; _Donnees::GetNextType(kind)) EXPECT_GT(kind, 0);
+  for (int kind = lexo::tables::kFirstType; kind != kEnd; lexo::tables::GetNextType(kind)) EXPECT_GT(kind, 0);
 }
 
 TEST_F(ModuleTest, HostKindInOtherCaseDoesNotCaptureCatalogueNames) {

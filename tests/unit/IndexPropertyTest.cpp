@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "data/Numbering.h"
 #include "platform/Text.h"
+#include "tables/Numbering.h"
 #include "unit/ModuleFixture.h"
 
 namespace {
@@ -20,7 +20,7 @@ namespace {
 using lexo::text::EqualsNoCase;
 using lexo::text::ToUpper;
 
-constexpr int kEnd = _Donnees::kDataTypeEnd;
+constexpr int kEnd = lexo::tables::kDataTypeEnd;
 constexpr char kNone[] = "---";
 
 struct Names {
@@ -52,8 +52,10 @@ struct Model {
     return key == nullptr ? kNone : *key;
   }
   std::string InternalFromName(const std::string& name) const {
+    // A long-name answer of "---" cannot be told from "not found": the short
+    // names are searched then too.
     const std::string* key = KeyBy(&Names::longName, name);
-    if (key == nullptr) key = KeyBy(&Names::shortName, name);
+    if (key == nullptr || *key == kNone) key = KeyBy(&Names::shortName, name);
     return key == nullptr ? kNone : *key;
   }
   int TypeFromInternal(const std::string& name) const {
@@ -107,7 +109,7 @@ class IndexPropertyTest : public ModuleTest {
  protected:
   void SetUp() override {
     // The model starts as the module does: catalogue, sentinel, samples.
-    for (int kind = -2; kind <= _Donnees::kLastType; ++kind) {
+    for (int kind = -2; kind <= lexo::tables::kLastType; ++kind) {
       const std::string name = data.GetInternalName(kind);
       if (name.empty()) continue;
       model.kinds.emplace(kind, std::make_pair(data.GetGroup(kind), name));
@@ -232,8 +234,8 @@ TEST_F(IndexPropertyTest, UnitAndNorthLookupsAnswerAsScans) {
     }
     return -1;
   };
-  const _Unit::CUnitManager& units = module.m_units;
-  const _GeoMag::CGeoMagManager& north = module.m_north;
+  const lexo::units::CUnitManager& units = module.m_units;
+  const lexo::north::CNorthManager& north = module.m_north;
   for (int field = 0; field < 3; ++field) {
     // get(id, which): 0..2 the internal, long, short name; 3 the chosen one;
     // -1 the internal name (which every entry has).

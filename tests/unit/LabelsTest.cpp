@@ -3,16 +3,16 @@
 #include <set>
 #include <vector>
 
-#include "data/DataManager.h"
-#include "labels/EnumInfos.h"
-#include "translate/TranslateManager.h"
+#include "dict/data/DataManager.h"
+#include "dict/labels/LabelManager.h"
+#include "dict/translate/Registry.h"
 #include "unit/ModuleFixture.h"
 
 namespace {
 
-using _Donnees::kEnumValueNone;
+using lexo::labels::kEnumValueNone;
 
-std::vector<int> Values(const _Donnees::CEnumInfosManager& labels, int kind) {
+std::vector<int> Values(const lexo::labels::CLabelManager& labels, int kind) {
   CArray<int, int> array;
   array.Add(999);  // replaced, never appended to
   labels.GetEnumValues(kind, array);
@@ -128,7 +128,7 @@ struct Labels {
   std::vector<const char*> shortNames;
 };
 
-bool Set(_Donnees::CEnumInfosManager& labels, int kind, const Labels& given) {
+bool Set(lexo::labels::CLabelManager& labels, int kind, const Labels& given) {
   CArray<int, int> values;
   CArray<CString, const CString&> longNames;
   CArray<CString, const CString&> shortNames;
@@ -168,7 +168,7 @@ TEST_F(ModuleTest, SetEnumInfos) {
 }
 
 TEST_F(ModuleTest, RegisterEnumInfosKeepsTheFirstList) {
-  _Donnees::CEnumExtraInfos list;
+  lexo::labels::CEnumExtraInfos list;
   EXPECT_FALSE(labels.RegisterEnumInfos(62, list));
   list.AddInfo(0, "s", "l");
   list.AddInfo(0, "s2", "l2");
@@ -181,9 +181,10 @@ TEST_F(ModuleTest, RegisterEnumInfosKeepsTheFirstList) {
 TEST(LabelsWithoutDataKinds, NothingIsLabelledOrSettable) {
   // A data-kind table that was never started (it registers nothing here, so
   // it needs no label manager of its own).
-  _Translate::CTranslateManager registry;
-  _Donnees::CDataManager data(&registry, nullptr);
-  _Donnees::CEnumInfosManager unloaded(&data);
+  lexo::MemoryPackEnv env;
+  lexo::translate::CRegistry registry;
+  lexo::data::CDataManager data(env, &registry, nullptr);
+  lexo::labels::CLabelManager unloaded(env, &data);
   EXPECT_FALSE(data.IsLoaded());
   CArray<int, int> values;
   values.Add(1);

@@ -10,10 +10,10 @@
 
 class ModuleTest : public testing::Test {
  protected:
-  _Lexo::CLexoModule module;
-  _Donnees::CDataManager& data = module.m_data;
-  _Donnees::CEnumInfosManager& labels = module.m_labels;
-  _Translate::CTranslateManager& registry = module.m_translate;
+  lexo::frame::CLexoModule module;
+  lexo::data::CDataManager& data = module.m_data;
+  lexo::labels::CLabelManager& labels = module.m_labels;
+  lexo::translate::CRegistry& registry = module.m_translate;
 };
 
 #endif  // LEXO_TESTS_UNIT_MODULE_FIXTURE_H_

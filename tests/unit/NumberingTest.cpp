@@ -1,4 +1,4 @@
-#include "data/Numbering.h"
+#include "tables/Numbering.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace _Donnees;
+using namespace lexo::tables;
 
 std::vector<int> Catalogue() {
   std::vector<int> kinds;

@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
-#include "data/DataCatalogue.h"
 #include "dict/signalk/SignalKMap.h"
 #include "lexo/Lexo.h"
+#include "tables/Catalogue.h"
 #include "tables/SignalKPaths.h"
 #include "unit/ModuleFixture.h"
 
@@ -22,7 +22,7 @@ namespace signalk = lexo::signalk;
 TEST(SignalKPaths, OneRowPerCatalogueKindAndOneKindPerPath) {
   std::set<std::string> paths;
   auto row = tables::SignalKPathsBegin();
-  for (auto kind = _Donnees::CatalogueBegin(); kind != _Donnees::CatalogueEnd(); ++kind, ++row) {
+  for (auto kind = tables::CatalogueBegin(); kind != tables::CatalogueEnd(); ++kind, ++row) {
     ASSERT_NE(row, tables::SignalKPathsEnd());
     EXPECT_EQ(row->kind, kind->kind);
     const std::string path = row->path;
@@ -63,7 +63,7 @@ TEST(SignalKPaths, PathsThatFindNothing) {
 TEST_F(ModuleTest, SignalKEnumerationsNameLabelledCodes) {
   std::set<std::pair<int, std::string>> values;
   for (auto row = tables::SignalKEnumsBegin(); row != tables::SignalKEnumsEnd(); ++row) {
-    EXPECT_EQ(data.GetGroup(row->kind), _Donnees::kGroupLabelled) << row->kind;
+    EXPECT_EQ(data.GetGroup(row->kind), tables::kGroupLabelled) << row->kind;
     EXPECT_STRNE(signalk::PathOfKind(row->kind), "") << row->kind;
     EXPECT_NE(labels.GetEnumShortName(row->kind, row->code), "") << row->kind << " " << row->code;
     EXPECT_TRUE(values.insert({row->kind, row->value}).second) << row->value;

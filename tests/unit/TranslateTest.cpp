@@ -1,13 +1,13 @@
-#include "translate/TranslateManager.h"
+#include "dict/translate/Registry.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using _Translate::CTranslateManager;
+using lexo::translate::CRegistry;
 
 TEST(TranslateTest, FirstRegistrationWins) {
-  CTranslateManager registry;
+  CRegistry registry;
   EXPECT_TRUE(registry.AddTranslation("Lat", "Latitude", "Lat."));
   EXPECT_TRUE(registry.AddTranslation("Lat", "LATITUDE", "lat."));  // same names ignoring case
   EXPECT_FALSE(registry.AddTranslation("Lat", "Latitude N", "Lat."));
@@ -23,7 +23,7 @@ TEST(TranslateTest, FirstRegistrationWins) {
 }
 
 TEST(TranslateTest, ForwardLookups) {
-  CTranslateManager registry;
+  CRegistry registry;
   registry.AddTranslation("TempFond", "Température du fond", "T fond");
   EXPECT_EQ(registry.GetLongNameFromInternalName("TempFond", true), "TEMPÉRATURE DU FOND");
   EXPECT_EQ(registry.GetLongNameFromInternalName("TempFond", false), "Température du fond");
@@ -32,7 +32,7 @@ TEST(TranslateTest, ForwardLookups) {
 }
 
 TEST(TranslateTest, ReverseLookupsScanInKeyOrder) {
-  CTranslateManager registry;
+  CRegistry registry;
   registry.AddTranslation("Zulu", "Shared", "z");
   registry.AddTranslation("Alpha", "SHARED", "a");
   registry.AddTranslation("Mike", "Mike long", "shared");
@@ -46,8 +46,17 @@ TEST(TranslateTest, ReverseLookupsScanInKeyOrder) {
   EXPECT_EQ(registry.GetInternalNameFromShortName("nothing"), "---");
 }
 
+TEST(TranslateTest, LongNameAnswerOfThePlaceholderFallsThroughToShortNames) {
+  CRegistry registry;
+  registry.AddTranslation("---", "DashLong", "dash-s");
+  registry.AddTranslation("DashQ", "dashq-long", "DashLong");
+  EXPECT_EQ(registry.GetInternalNameFromName("dashlong"), "DashQ");
+  EXPECT_EQ(registry.GetInternalNameFromName("dash-s"), "---");  // the short name of "---" itself
+  EXPECT_EQ(registry.GetInternalNameFromLongName("dashlong"), "---");
+}
+
 TEST(TranslateTest, EmptyRegistry) {
-  CTranslateManager registry;
+  CRegistry registry;
   EXPECT_EQ(registry.GetLongNameFromInternalName("X", true), "X");
   EXPECT_EQ(registry.GetShortNameFromInternalName("X"), "X");
   EXPECT_EQ(registry.GetInternalNameFromLongName("X"), "---");

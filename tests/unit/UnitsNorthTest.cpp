@@ -5,18 +5,31 @@
 #include <list>
 #include <vector>
 
-#include "north/GeoMagManager.h"
-#include "units/UnitManager.h"
+#include "core/StringSource.h"
+#include "dict/north/NorthManager.h"
+#include "dict/units/UnitManager.h"
 
 namespace {
 
-using _Unit::CUnitGroupAndUnits;
-using _Unit::CUnitManager;
+using lexo::units::CUnitGroupAndUnits;
+using lexo::units::CUnitManager;
 
 class UnitsTest : public testing::Test {
  protected:
-  CUnitManager units;
+  lexo::FilePackEnv env;
+  CUnitManager units{env};
 };
+
+TEST(UnitsFromMemoryTest, ReadTheirNamesThroughOneOpening) {
+  lexo::MemoryPackEnv env({{21011, "m"}, {22011, "Metres"}, {38003, "Depth"}});
+  const CUnitManager units(env);
+  EXPECT_EQ(env.Openings(), 1);
+  EXPECT_EQ(units.GetUnitShortName(7), "m");
+  EXPECT_EQ(units.GetUnitLongName(7), "Metres");
+  EXPECT_EQ(units.GetUnitFromLongName("METRES"), 7);
+  EXPECT_EQ(units.GetGroupName(10003), "Depth");
+  EXPECT_EQ(units.GetUnitShortName(8), "");  // not in memory
+}
 
 TEST_F(UnitsTest, NamesById) {
   EXPECT_EQ(units.GetUnitInternalName(1), "PasDUnite");
@@ -162,7 +175,8 @@ TEST(UnitGroupTest, NoGroupAcceptsNoMembers) {
 }
 
 TEST(NorthTest, NamesAndLookups) {
-  const _GeoMag::CGeoMagManager north;
+  lexo::FilePackEnv env;
+  const lexo::north::CNorthManager north(env);
   EXPECT_EQ(north.GetGeoMagShortName(1), "T");
   EXPECT_EQ(north.GetGeoMagLongName(2), "Magnetic north");
   EXPECT_EQ(north.GetGeoMagInternalName(2), "RefNordMag");

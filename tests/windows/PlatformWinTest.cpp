@@ -8,7 +8,8 @@
 
 #include "../host/HostLoader.h"
 #undef ReadString  // the reader's, not the system's macro
-#include "frame/ResourceStrings.h"
+#include "core/Compose.h"
+#include "core/StringSource.h"
 #include "platform/Platform.h"
 #include "platform/ResourceModule.h"
 #include "platform/Text.h"
@@ -78,11 +79,12 @@ TEST(WindowsStringSource, WithoutModuleReadsTheHostProgramsStrings) {
   EXPECT_EQ(lexo::platform::HostExecutableString(8, kMax), "");
   std::string text;
   const std::string reports = host::CaptureReports([&] {
-    lexo::CResourceStrings source;  // no pack next to this program
-    EXPECT_FALSE(source.IsOpen());
-    EXPECT_EQ(source.GetString(7), "Host seven");
-    EXPECT_EQ(source.GetString(20003), "");
-    text = lexo::ComposeString({8, 7});
+    lexo::FilePackEnv env;  // no pack next to this program
+    env.EndLoad();
+    const std::unique_ptr<lexo::StringSource> source = env.OpenSource();
+    EXPECT_EQ(source->GetString(7), "Host seven");
+    EXPECT_EQ(source->GetString(20003), "");
+    text = lexo::ComposeString(env, {8, 7});
   });
   EXPECT_EQ(text, "Host seven");
   EXPECT_EQ(reports, std::string(kReport) + kReport);

@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "Output.h"
-#include "data/DataCatalogue.h"
-#include "frame/ResourceStrings.h"
-#include "labels/EnumTable.h"
-#include "north/GeoMagManager.h"
+#include "core/Compose.h"
+#include "core/StringSource.h"
 #include "platform/ResourceModule.h"
 #include "platform/Text.h"
-#include "units/UnitTables.h"
+#include "tables/Catalogue.h"
+#include "tables/PackSchema.h"
 
 namespace lexotool {
 namespace {
@@ -57,84 +56,68 @@ struct Identifiers {
   std::map<unsigned, std::vector<Reader>> readers;
 };
 
-std::string KindDescription(int kind) {
-  for (const _Donnees::CatalogueRow* row = _Donnees::CatalogueBegin(); row != _Donnees::CatalogueEnd(); ++row) {
-    if (row->kind == kind) return "data kind " + std::to_string(kind) + " " + row->internalName;
+std::string Description(const lexo::tables::PackEntry& entry) {
+  using lexo::tables::Dictionary;
+  const std::string number = std::to_string(entry.entry);
+  switch (entry.dictionary) {
+    case Dictionary::kUnitGroups:
+      return "unit group " + number;
+    case Dictionary::kUnits:
+      return "unit " + number + " " + entry.internalName;
+    case Dictionary::kNorth:
+      return "north reference " + number + " " + entry.internalName;
+    case Dictionary::kData:
+      return "data kind " + number + " " + entry.internalName;
+    case Dictionary::kLabels:
+      break;
   }
-  return "data kind " + std::to_string(kind);
+  for (const lexo::tables::CatalogueRow* row = lexo::tables::CatalogueBegin(); row != lexo::tables::CatalogueEnd();
+       ++row) {
+    if (row->kind == entry.entry) return "data kind " + number + " " + row->internalName;
+  }
+  return "data kind " + number;
 }
 
-void AddLabel(Identifiers& ids, int kind, int code, bool isShort, const unsigned* pieces, size_t count) {
-  Label label{kind, code, Reader{KindDescription(kind), isShort ? "short label" : "long label", true, code},
-              std::vector<unsigned>(pieces, pieces + count)};
+void AddLabel(Identifiers& ids, const lexo::tables::PackEntry& entry, bool isShort) {
+  const unsigned* pieces = isShort ? entry.shortIds : entry.longIds;
+  Label label{entry.entry, entry.code,
+              Reader{Description(entry), isShort ? "short label" : "long label", true, entry.code},
+              std::vector<unsigned>(pieces, pieces + entry.count)};
   for (unsigned id : label.ids) ids.readers[id].push_back(label.reader);
   ids.labels.push_back(std::move(label));
 }
 
+// The library's own schema of the pack, as the checks need it: entries by
+// dictionary with their names, labels in load order, readers by identifier.
 Identifiers LibraryIdentifiers() {
+  using lexo::tables::Dictionary;
+  using lexo::tables::PackEntry;
   Identifiers ids;
-
-  std::vector<Entry> kinds;
-  for (const _Donnees::CatalogueRow* row = _Donnees::CatalogueBegin(); row != _Donnees::CatalogueEnd(); ++row) {
-    kinds.push_back(
-        Entry{KindDescription(row->kind),
-              row->internalName,
-              {{"long name", _Donnees::LongNameId(row->kind)}, {"short name", _Donnees::ShortNameId(row->kind)}}});
+  const std::pair<Dictionary, const char*> dictionaries[] = {{Dictionary::kData, "data kinds"},
+                                                             {Dictionary::kUnits, "units"},
+                                                             {Dictionary::kUnitGroups, "unit groups"},
+                                                             {Dictionary::kNorth, "north references"}};
+  for (const auto& [dictionary, title] : dictionaries) {
+    std::vector<Entry> entries;
+    lexo::tables::ForEachPackEntry(dictionary, [&](const PackEntry& e) {
+      if (dictionary == Dictionary::kUnitGroups) {
+        entries.push_back(Entry{Description(e), std::string(), {{"name", e.longIds[0]}}});
+      } else {
+        entries.push_back(
+            Entry{Description(e), e.internalName, {{"long name", e.longIds[0]}, {"short name", e.shortIds[0]}}});
+      }
+    });
+    ids.dictionaries.emplace_back(title, std::move(entries));
   }
-  ids.dictionaries.emplace_back("data kinds", std::move(kinds));
-
-  std::vector<Entry> units;
-  for (const _Unit::UnitRow* row = _Unit::UnitRowsBegin(); row != _Unit::UnitRowsEnd(); ++row) {
-    if (row->shortNameId == 0) continue;  // the no-unit entry reads nothing
-    units.push_back(
-        Entry{"unit " + std::to_string(row->unit) + " " + row->internalName,
-              row->internalName,
-              {{"long name", row->shortNameId + _Unit::kLongNameIdOffset}, {"short name", row->shortNameId}}});
-  }
-  ids.dictionaries.emplace_back("units", std::move(units));
-
-  std::vector<Entry> groups;
-  for (int group = _Unit::kFirstGroup + 1; group <= _Unit::kLastGroup; ++group) {
-    groups.push_back(Entry{"unit group " + std::to_string(group),
-                           std::string(),
-                           {{"name", _Unit::kGroupNameIdBase + static_cast<unsigned>(group - _Unit::kFirstGroup)}}});
-  }
-  ids.dictionaries.emplace_back("unit groups", std::move(groups));
-
-  std::vector<Entry> north;
-  for (const _GeoMag::NorthRow* row = _GeoMag::NorthRowsBegin(); row != _GeoMag::NorthRowsEnd(); ++row) {
-    north.push_back(Entry{"north reference " + std::to_string(row->reference) + " " + row->internalName,
-                          row->internalName,
-                          {{"long name", row->longNameId}, {"short name", row->shortNameId}}});
-  }
-  ids.dictionaries.emplace_back("north references", std::move(north));
-
   for (const auto& dictionary : ids.dictionaries) {
     for (const Entry& entry : dictionary.second) {
       for (const NameRef& name : entry.names) ids.readers[name.id].push_back(Reader{entry.description, name.role});
     }
   }
-
-  // Labels: the two-state labels of every catalogue kind of that group, then
-  // the fixed lists.
-  for (const _Donnees::CatalogueRow* row = _Donnees::CatalogueBegin(); row != _Donnees::CatalogueEnd(); ++row) {
-    if (row->group != _Donnees::kGroupTwoState) continue;
-    const unsigned short0 = _Donnees::kTwoStateShort0, long0 = _Donnees::kTwoStateLong0;
-    const unsigned short1 = _Donnees::kTwoStateShort1, long1 = _Donnees::kTwoStateLong1;
-    AddLabel(ids, row->kind, 0, true, &short0, 1);
-    AddLabel(ids, row->kind, 0, false, &long0, 1);
-    AddLabel(ids, row->kind, 1, true, &short1, 1);
-    AddLabel(ids, row->kind, 1, false, &long1, 1);
-  }
-  for (const _Donnees::LabelRow* row = _Donnees::LabelRowsBegin(); row != _Donnees::LabelRowsEnd(); ++row) {
-    for (int code = row->first; code <= row->last; ++code) {
-      unsigned shortIds[3];
-      unsigned longIds[3];
-      _Donnees::LabelPieceIds(*row, code, shortIds, longIds);
-      AddLabel(ids, row->kind, code, true, shortIds, row->pieceCount);
-      AddLabel(ids, row->kind, code, false, longIds, row->pieceCount);
-    }
-  }
+  lexo::tables::ForEachPackEntry(Dictionary::kLabels, [&](const PackEntry& e) {
+    AddLabel(ids, e, true);
+    AddLabel(ids, e, false);
+  });
   return ids;
 }
 
@@ -205,7 +188,7 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 // reverse lookups by one name ignore case), and localized names that are
 // exactly another entry's internal name (the lookups by any name try the
 // internal name exactly).
-void CheckCollisions(const std::vector<Entry>& entries, const lexo::CResourceStrings& source, Findings& findings) {
+void CheckCollisions(const std::vector<Entry>& entries, const lexo::StringSource& source, Findings& findings) {
   struct Item {
     size_t entry;
     const NameRef* name;
@@ -248,7 +231,7 @@ void CheckCollisions(const std::vector<Entry>& entries, const lexo::CResourceStr
 // Placeholders left in a composed label, and labels of different codes of one
 // kind that are equal (the label lookups compare exactly), unless the tables
 // give the two codes the very same pieces.
-void CheckLabels(const Identifiers& ids, const lexo::CResourceStrings& source, Findings& findings) {
+void CheckLabels(const Identifiers& ids, const lexo::StringSource& source, Findings& findings) {
   std::vector<std::string> texts;
   for (const Label& label : ids.labels) {
     texts.push_back(lexo::ComposeString(source, label.ids.data(), label.ids.size()));
@@ -352,9 +335,9 @@ int CheckPack(const std::string& path, std::FILE* out, std::FILE* err) {
     return 1;
   }
   // Names as the library reads them, cut to its length limit.
-  const lexo::CResourceStrings source(path);
-  for (const auto& dictionary : ids.dictionaries) CheckCollisions(dictionary.second, source, findings);
-  CheckLabels(ids, source, findings);
+  const std::unique_ptr<lexo::StringSource> source = lexo::FilePackEnv::OpenFile(path);
+  for (const auto& dictionary : ids.dictionaries) CheckCollisions(dictionary.second, *source, findings);
+  CheckLabels(ids, *source, findings);
 
   findings.Print(out);
   if (findings.Count() == 0) {

@@ -1,0 +1,66 @@
+// The three names of one dictionary entry.
+
+#ifndef LEXO_CORE_NAME_TRIPLE_H_
+#define LEXO_CORE_NAME_TRIPLE_H_
+
+#include <string>
+
+#include "core/NameIndex.h"
+
+namespace lexo {
+
+// Held in this order; wherever a long and a short name travel together, the
+// long one comes first.
+struct CNameTriple {
+  std::string internalName;
+  std::string longName;
+  std::string shortName;
+};
+
+// Reverse lookups over a table from number to triple that is complete before
+// the first lookup. They answer what a scan of the numbers in ascending order
+// answers, the first match winning: by one name ignoring case, or by any of
+// the three names exactly.
+class CTripleIndex {
+ public:
+  template <class Map>
+  explicit CTripleIndex(const Map& table) {
+    for (CNameIndex<int>* index : {&m_internal, &m_long, &m_short}) index->Reserve(table.size());
+    m_any.Reserve(3 * table.size());
+    for (const auto& [number, triple] : table) {
+      m_internal.Insert(&triple.internalName, number);
+      m_long.Insert(&triple.longName, number);
+      m_short.Insert(&triple.shortName, number);
+      // Which of a number's names matches makes no difference to the answer.
+      m_any.Insert(&triple.internalName, number);
+      m_any.Insert(&triple.longName, number);
+      m_any.Insert(&triple.shortName, number);
+    }
+  }
+
+  // The first number whose chosen name equals name ignoring case, or notFound.
+  int FirstWithNameNoCase(std::string CNameTriple::*field, const std::string& name, int notFound) const {
+    const CNameIndex<int>& index = field == &CNameTriple::internalName ? m_internal
+                                   : field == &CNameTriple::longName   ? m_long
+                                                                       : m_short;
+    const int* number = index.Find(name);
+    return number == nullptr ? notFound : *number;
+  }
+
+  // The first number of which name is exactly the internal, long or short
+  // name, or notFound.
+  int FirstWithAnyName(const std::string& name, int notFound) const {
+    const int* number = m_any.Find(name);
+    return number == nullptr ? notFound : *number;
+  }
+
+ private:
+  CNameIndex<int> m_internal{NameMatch::kNoCase};
+  CNameIndex<int> m_long{NameMatch::kNoCase};
+  CNameIndex<int> m_short{NameMatch::kNoCase};
+  CNameIndex<int> m_any{NameMatch::kExact};
+};
+
+}  // namespace lexo
+
+#endif  // LEXO_CORE_NAME_TRIPLE_H_

@@ -1,0 +1,113 @@
+#include "core/StringSource.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "platform/ResourceModule.h"
+
+namespace lexo {
+
+// An opened pack (or none), with the string blocks read so far while the load
+// shares it.
+struct FilePackEnv::OpenedPack {
+  std::unique_ptr<platform::ResourceModule> module;
+  bool shared = false;                                          // read through the load's block cache
+  mutable std::map<uint32_t, std::vector<std::string>> blocks;  // by id / 16
+  mutable bool readAll = false;                                 // whether every block was asked for at once
+  mutable bool complete = false;                                // whether blocks holds every block of the pack
+
+  std::string GetString(unsigned id) const;
+};
+
+namespace {
+
+std::shared_ptr<FilePackEnv::OpenedPack> OpenOrReport(const std::string& path) {
+  auto opened = std::make_shared<FilePackEnv::OpenedPack>();
+  opened->module = platform::ResourceModule::Open(path);
+  if (opened->module == nullptr) platform::ShowErrorBox(kResourceErrorText, kResourceErrorCaption);
+  return opened;
+}
+
+class FileSource final : public StringSource {
+ public:
+  explicit FileSource(std::shared_ptr<const FilePackEnv::OpenedPack> pack) : pack_(std::move(pack)) {}
+  std::string GetString(unsigned id) const override { return pack_->GetString(id); }
+
+ private:
+  std::shared_ptr<const FilePackEnv::OpenedPack> pack_;
+};
+
+class MemorySource final : public StringSource {
+ public:
+  explicit MemorySource(const std::map<unsigned, std::string>& texts) : texts_(texts) {}
+  std::string GetString(unsigned id) const override {
+    const auto it = texts_.find(id);
+    return it == texts_.end() ? std::string() : it->second;
+  }
+
+ private:
+  const std::map<unsigned, std::string>& texts_;
+};
+
+}  // namespace
+
+std::string FilePackEnv::OpenedPack::GetString(unsigned id) const {
+  // Without a module the system's string loader reads the host executable's
+  // own string table (none on Linux).
+  if (module == nullptr) return platform::HostExecutableString(id, kMaxStringChars);
+  if (!shared) return module->ReadString(id, kMaxStringChars);
+  // The load reads most strings of the pack: all of them at the first read,
+  // in one piece where the module can, else one block of 16 at a time.
+  if (id > 0xFFFF) return std::string();
+  if (!readAll) {
+    readAll = true;
+    complete = module->ReadAllStrings(kMaxStringChars, &blocks);
+  }
+  const unsigned block = id / 16;
+  auto known = blocks.find(block);
+  if (known == blocks.end()) {
+    if (complete) return std::string();  // the pack has no such block
+    known = blocks.emplace(block, module->ReadStringBlock(id, kMaxStringChars)).first;
+  }
+  return known->second[id % 16];
+}
+
+FilePackEnv::FilePackEnv() : FilePackEnv(platform::HostExecutableFolder() + kResourceModuleName) {}
+
+FilePackEnv::FilePackEnv(std::string path) : path_(std::move(path)) {}
+
+FilePackEnv::~FilePackEnv() { EndLoad(); }
+
+std::unique_ptr<StringSource> FilePackEnv::OpenSource() {
+  if (loading_ && shared_ != nullptr) return std::make_unique<FileSource>(shared_);
+  std::shared_ptr<OpenedPack> opened = OpenOrReport(path_);
+  if (loading_ && opened->module != nullptr) {
+    opened->shared = true;
+    shared_ = opened;
+  }
+  return std::make_unique<FileSource>(std::move(opened));
+}
+
+void FilePackEnv::EndLoad() {
+  loading_ = false;
+  if (shared_ == nullptr) return;
+  shared_->shared = false;
+  shared_->blocks.clear();
+  shared_->complete = false;
+  shared_.reset();
+}
+
+std::unique_ptr<StringSource> FilePackEnv::OpenFile(const std::string& path) {
+  return std::make_unique<FileSource>(OpenOrReport(path));
+}
+
+MemoryPackEnv::MemoryPackEnv(std::map<unsigned, std::string> texts) : texts_(std::move(texts)) {}
+
+std::unique_ptr<StringSource> MemoryPackEnv::OpenSource() {
+  ++openings_;
+  return std::make_unique<MemorySource>(texts_);
+}
+
+}  // namespace lexo

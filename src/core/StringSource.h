@@ -1,0 +1,98 @@
+// Where every localized text comes from. A StringSource is one opened view of
+// a string table; a PackEnv opens them. The library's PackEnv is the pack
+// file, ResourceDLL.dll beside the host executable (FilePackEnv); tests hand
+// the dictionaries texts from memory instead (MemoryPackEnv).
+
+#ifndef LEXO_CORE_STRING_SOURCE_H_
+#define LEXO_CORE_STRING_SOURCE_H_
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace lexo {
+
+// File name of the language pack, looked for next to the host executable.
+inline constexpr char kResourceModuleName[] = "ResourceDLL.dll";
+// The error shown, once per opening, when the pack cannot be opened.
+inline constexpr char kResourceErrorText[] = "Cannot load ResourceDLL.DLL";
+inline constexpr char kResourceErrorCaption[] = "Error";
+// A text longer than this many characters is cut.
+inline constexpr size_t kMaxStringChars = 299;
+
+// One opened string table. Reads never fail as far as the caller sees.
+class StringSource {
+ public:
+  virtual ~StringSource() = default;
+  // The text of string resource id, or "" (no such string, empty, no table).
+  virtual std::string GetString(unsigned id) const = 0;
+};
+
+// Opens string sources. Each call to OpenSource is one opening: where the
+// table cannot be opened, that opening reports it (once) and its source reads
+// "" for every identifier that the host executable does not hold itself.
+class PackEnv {
+ public:
+  virtual ~PackEnv() = default;
+  virtual std::unique_ptr<StringSource> OpenSource() = 0;
+  // Tells the environment that the library's load is over.
+  virtual void EndLoad() {}
+};
+
+// The pack file. While the load is on (from construction to EndLoad), every
+// opening shares the one module the first successful opening opened, and each
+// string block is read from it once: the load costs one opening of the file
+// and one read of its strings. The answers stay those of separate openings:
+// an opening that finds no shared module tries the file itself and shows the
+// error box when it cannot open it, so a missing pack gives one box per
+// opening. Sources still open when the load ends keep the module and read it
+// directly from then on; later openings open the file each for itself.
+//
+// Used by one thread at a time: the loading thread during the load, and
+// afterwards the calls that must not overlap any other call (registrations).
+class FilePackEnv final : public PackEnv {
+ public:
+  // The pack at path (ResourceDLL.dll in the host executable's folder by
+  // default).
+  FilePackEnv();
+  explicit FilePackEnv(std::string path);
+  ~FilePackEnv() override;
+  FilePackEnv(const FilePackEnv&) = delete;
+  FilePackEnv& operator=(const FilePackEnv&) = delete;
+
+  std::unique_ptr<StringSource> OpenSource() override;
+  // Ends the load's sharing now.
+  void EndLoad() override;
+
+  // One opening of the file at path, without sharing (tools that inspect a
+  // pack): reports as every opening does when the file cannot be opened.
+  static std::unique_ptr<StringSource> OpenFile(const std::string& path);
+
+  struct OpenedPack;
+
+ private:
+  std::string path_;
+  bool loading_ = true;
+  std::shared_ptr<OpenedPack> shared_;  // null until an opening succeeds
+};
+
+// Texts held in memory, for tests: every opening gives a source over the same
+// texts (later changes included) and is counted.
+class MemoryPackEnv final : public PackEnv {
+ public:
+  MemoryPackEnv() = default;
+  explicit MemoryPackEnv(std::map<unsigned, std::string> texts);
+
+  std::unique_ptr<StringSource> OpenSource() override;
+  void Set(unsigned id, std::string text) { texts_[id] = std::move(text); }
+  int Openings() const { return openings_; }
+
+ private:
+  std::map<unsigned, std::string> texts_;
+  int openings_ = 0;
+};
+
+}  // namespace lexo
+
+#endif  // LEXO_CORE_STRING_SOURCE_H_

@@ -1,0 +1,95 @@
+// The unit dictionary: units of measure with their names, and unit groups
+// with their names and ordered members. Filled while the library loads and
+// read-only afterwards.
+
+#ifndef LEXO_DICT_UNITS_UNIT_MANAGER_H_
+#define LEXO_DICT_UNITS_UNIT_MANAGER_H_
+
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/NameTriple.h"
+#include "core/StringSource.h"
+
+namespace lexo {
+namespace units {
+
+// One unit group and its members in the order they were added.
+class CUnitGroupAndUnits {
+ public:
+  // A member: a unit and whether the group displays it.
+  struct CUniteEtAffichage {
+    CUniteEtAffichage() = default;
+    CUniteEtAffichage(int unit, bool displayed) : m_unit(unit), m_displayed(displayed) {}
+    int m_unit = 1;
+    bool m_displayed = false;
+  };
+
+  // Group 0 stands for no group: it accepts no members and counts -1.
+  CUnitGroupAndUnits() = default;
+  explicit CUnitGroupAndUnits(int groupId) : m_groupId(groupId) {}
+
+  int GetGroupId() const { return m_groupId; }
+  void AddUnit(int unit, bool displayed);
+  int GetUnitCount() const;
+  // The unit at index; -1 for group 0 or an index out of range.
+  int GetUnitAt(int index) const;
+  bool ContainsUnit(int unit) const;
+  bool IsUnitDisplayed(int unit) const;
+
+ private:
+  int m_groupId = 0;
+  std::vector<CUniteEtAffichage> m_members;
+};
+
+class CUnitManager {
+ public:
+  // Loads the tables through one opening of env, closed before the
+  // constructor returns.
+  explicit CUnitManager(PackEnv& env);
+  CUnitManager(const CUnitManager&) = delete;
+  CUnitManager& operator=(const CUnitManager&) = delete;
+
+  std::string GetGroupName(int group) const;
+  std::string GetUnitShortName(int unit) const;
+  std::string GetUnitLongName(int unit) const;
+  std::string GetUnitInternalName(int unit) const;
+  // Lowest unit whose chosen name equals name ignoring case; -1 if none.
+  int GetUnitFromShortName(const std::string& name) const;
+  int GetUnitFromLongName(const std::string& name) const;
+  int GetUnitFromInternalName(const std::string& name) const;
+  // Lowest unit with name exactly its internal, long or short name; -1.
+  int GetUnitFromAnyName(const std::string& name) const;
+  // Member count and member at index of a group; -1 for an unknown group.
+  int GetGroupUnitCount(int group) const;
+  int GetGroupUnitAt(int group, int index) const;
+  std::list<int> GetGroupsOfUnit(int unit) const;
+  bool IsUnitInGroup(int unit, int group) const;
+  bool IsUnitDisplayedInGroup(int unit, int group) const;
+
+ private:
+  void LoadUnitTables(const StringSource& source);
+  void BuildUnitGroups();
+  void IndexById();
+  const CNameTriple* FindUnit(int unit) const;
+  const CUnitGroupAndUnits* FindGroup(int group) const;
+
+  std::map<int, std::string> m_groupNames;
+  std::map<int, CNameTriple> m_units;
+  // Reverse lookups by name, built once the table is complete.
+  std::unique_ptr<const CTripleIndex> m_byName;
+  // The entries by id without a search (ids are small): units by id, group
+  // names and groups by id - the first group id. Null: no entry.
+  std::vector<const CNameTriple*> m_unitById;
+  std::vector<const std::string*> m_groupNameById;
+  std::vector<const CUnitGroupAndUnits*> m_groupById;
+  std::map<int, CUnitGroupAndUnits> m_groups;
+};
+
+}  // namespace units
+}  // namespace lexo
+
+#endif  // LEXO_DICT_UNITS_UNIT_MANAGER_H_

@@ -1,0 +1,20 @@
+#include "tables/NorthTable.h"
+
+#include <iterator>
+
+namespace lexo {
+namespace tables {
+namespace {
+
+constexpr NorthRow kNorth[] = {
+    {1, "RefNordGeo", 39011, 39001},
+    {2, "RefNordMag", 39012, 39002},
+};
+
+}  // namespace
+
+const NorthRow* NorthRowsBegin() { return std::begin(kNorth); }
+const NorthRow* NorthRowsEnd() { return std::end(kNorth); }
+
+}  // namespace tables
+}  // namespace lexo

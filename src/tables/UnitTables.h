@@ -1,0 +1,34 @@
+// The fixed unit and unit-group tables.
+
+#ifndef LEXO_TABLES_UNIT_TABLES_H_
+#define LEXO_TABLES_UNIT_TABLES_H_
+
+namespace lexo {
+namespace tables {
+
+struct UnitRow {
+  int unit;
+  unsigned shortNameId;  // 0: the unit has no localized names
+  const char* internalName;
+};
+
+struct GroupMemberRow {
+  int group;
+  int unit;
+  bool displayed;
+};
+
+inline constexpr int kFirstGroup = 10000;  // the no-unit group, unnamed
+inline constexpr int kLastGroup = 10017;
+inline constexpr unsigned kGroupNameIdBase = 38000;  // group 10000 + n reads 38000 + n
+inline constexpr unsigned kLongNameIdOffset = 1000;  // long name id = short name id + 1000
+
+const UnitRow* UnitRowsBegin();
+const UnitRow* UnitRowsEnd();
+const GroupMemberRow* GroupMemberRowsBegin();
+const GroupMemberRow* GroupMemberRowsEnd();
+
+}  // namespace tables
+}  // namespace lexo
+
+#endif  // LEXO_TABLES_UNIT_TABLES_H_
