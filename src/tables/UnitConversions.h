@@ -7,15 +7,19 @@
 namespace lexo {
 namespace tables {
 
-// base = (value + offset) * numerator / denominator. Factors are kept as the
-// ratios the standards define (1852 / 3600 for the knot), so that values that
-// are exact in the standard stay exact.
+// base = (value - originValue) * numerator / denominator + originBase.
+// Factors are kept as the ratios the standards define (1852 / 3600 for the
+// knot), so that values exact in the standard stay exact. Temperatures have
+// an origin: K = (°F + 459.67) × 5/9 is written around the freezing point of
+// water, K = (°F - 32) × 5/9 + 273.15, which keeps 32 °F = 273.15 K and
+// 212 °F = 373.15 K exact both ways.
 struct UnitConversionRow {
   int unit;
   const char* baseUnit;
   double numerator;
   double denominator;
-  double offset;
+  double originValue;
+  double originBase;
 };
 
 // Every unit with a fixed conversion, ascending by unit. The no-unit entry,

@@ -21,8 +21,12 @@ const UnitConversionRow* Find(int unit) {
   return row != end && row->unit == unit ? row : nullptr;
 }
 
-double Up(const UnitConversionRow& row, double value) { return (value + row.offset) * row.numerator / row.denominator; }
-double Down(const UnitConversionRow& row, double value) { return value * row.denominator / row.numerator - row.offset; }
+double Up(const UnitConversionRow& row, double value) {
+  return (value - row.originValue) * row.numerator / row.denominator + row.originBase;
+}
+double Down(const UnitConversionRow& row, double value) {
+  return (value - row.originBase) * row.denominator / row.numerator + row.originValue;
+}
 
 }  // namespace
 
