@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <functional>
 #include <set>
 
 #include "Inspect.h"
@@ -107,8 +108,9 @@ std::string GroupsOfUnit(XLexoUnitAPI& units, int unit) {
   return Join(parts);
 }
 
-// "8 km, 14*": the members of a group with their short names, * where the
-// group does not display them.
+// "8 km, 14 (no unit entry)*": the members of a group with their short
+// names, * where the group does not display them; a member number that no
+// unit has is said.
 std::string MembersText(XLexoUnitAPI& units, int group) {
   std::vector<std::string> parts;
   for (unsigned member : MembersOf(units, group)) {
@@ -116,6 +118,7 @@ std::string MembersText(XLexoUnitAPI& units, int group) {
     std::string part = std::to_string(unit);
     const std::string shortName = Str(units.GetUnitShortName(unit));
     if (!shortName.empty()) part += " " + shortName;
+    if (units.GetUnitInternalName(unit).IsEmpty()) part += " (no unit entry)";
     if (!units.IsUnitDisplayedInGroup(unit, group)) part += "*";
     parts.push_back(part);
   }
@@ -274,16 +277,30 @@ void DumpJson(_Lexo::XLexoAPI& api, std::FILE* out) {
   std::fprintf(out, "\n  ]\n}\n");
 }
 
-void NotFound(std::FILE* err, const char* what, const std::string& arg) {
-  std::fprintf(err, "lexo: no %s has the number or name \"%s\".\n", what, Printable(arg).c_str());
+void NotFound(std::FILE* err, const char* what, const std::string& arg, const std::string& hint = std::string()) {
+  std::fprintf(err, "lexo: no %s has the number or name \"%s\"%s.\n", what, Printable(arg).c_str(),
+               Printable(hint).c_str());
+}
+
+// A data kind not found: where an internal name matches ignoring case, the
+// hint that internal names are exact.
+void KindNotFound(XLexoDataAPI& data, std::FILE* err, const std::string& arg) {
+  for (int kind : DataKinds(data)) {
+    const std::string internal = Str(data.GetInternalName(kind));
+    if (EqualsNoCase(internal, arg)) {
+      NotFound(err, "data kind", arg, "; internal names are exact: did you mean " + internal + "?");
+      return;
+    }
+  }
+  NotFound(err, "data kind", arg);
 }
 
 // The entries that resolve(arg, &number) finds for the arguments, in their
-// order; each argument that finds none is reported. *status becomes 1 when
-// one was not found, else 0.
+// order; each argument that finds none is reported (by notFound, if given).
+// *status becomes 1 when one was not found, else 0.
 template <class Resolve>
 std::vector<int> ResolveAll(const std::vector<std::string>& args, const char* what, Resolve resolve, std::FILE* err,
-                            int* status) {
+                            int* status, const std::function<void(const std::string&)>& notFound = nullptr) {
   std::vector<int> found;
   *status = 0;
   for (const std::string& arg : args) {
@@ -291,7 +308,11 @@ std::vector<int> ResolveAll(const std::vector<std::string>& args, const char* wh
     if (resolve(arg, &number)) {
       found.push_back(number);
     } else {
-      NotFound(err, what, arg);
+      if (notFound) {
+        notFound(arg);
+      } else {
+        NotFound(err, what, arg);
+      }
       *status = 1;
     }
   }
@@ -369,7 +390,8 @@ int DataCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, std:
   }
   int status = 0;
   const std::vector<int> kinds = ResolveAll(
-      args, "data kind", [&](const std::string& arg, int* kind) { return ResolveKind(data, arg, kind); }, err, &status);
+      args, "data kind", [&](const std::string& arg, int* kind) { return ResolveKind(data, arg, kind); }, err, &status,
+      [&](const std::string& arg) { KindNotFound(data, err, arg); });
   if (!kinds.empty()) PrintDataTable(data, kinds, out);
   return status;
 }
@@ -415,26 +437,31 @@ int NorthCommand(_Lexo::XLexoAPI& api, std::FILE* out) {
   return 0;
 }
 
-int LabelsCommand(_Lexo::XLexoAPI& api, const std::string& kindOrName, std::FILE* out, std::FILE* err) {
+int LabelsCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
   XLexoDataAPI& data = *api.GetDataAPI();
-  int kind = 0;
-  if (!ResolveKind(data, kindOrName, &kind)) {
-    NotFound(err, "data kind", kindOrName);
-    return 1;
+  int status = 0;
+  const std::vector<int> kinds = ResolveAll(
+      args, "data kind", [&](const std::string& arg, int* kind) { return ResolveKind(data, arg, kind); }, err, &status,
+      [&](const std::string& arg) { KindNotFound(data, err, arg); });
+  bool first = true;
+  for (int kind : kinds) {
+    const std::vector<int> values = EnumValues(data, kind);
+    if (values.empty()) {
+      std::fprintf(err, "lexo: data kind %s has no labels.\n", Printable(KindEntry(data, kind)).c_str());
+      status = 1;
+      continue;
+    }
+    std::fprintf(out, "%sLabels of data kind %s (%s)\n", first ? "" : "\n", Printable(KindEntry(data, kind)).c_str(),
+                 Printable(Str(data.GetLongName(kind, false))).c_str());
+    first = false;
+    Table table({{"value", true}, {"short label", false}, {"long label", false}});
+    for (int value : values) {
+      table.Add(
+          {std::to_string(value), Str(data.GetEnumShortName(kind, value)), Str(data.GetEnumLongName(kind, value))});
+    }
+    table.Print(out);
   }
-  const std::vector<int> values = EnumValues(data, kind);
-  if (values.empty()) {
-    std::fprintf(err, "lexo: data kind %s has no labels.\n", Printable(KindEntry(data, kind)).c_str());
-    return 1;
-  }
-  std::fprintf(out, "Labels of data kind %s (%s)\n", Printable(KindEntry(data, kind)).c_str(),
-               Printable(Str(data.GetLongName(kind, false))).c_str());
-  Table table({{"value", true}, {"short label", false}, {"long label", false}});
-  for (int value : values) {
-    table.Add({std::to_string(value), Str(data.GetEnumShortName(kind, value)), Str(data.GetEnumLongName(kind, value))});
-  }
-  table.Print(out);
-  return 0;
+  return status;
 }
 
 int FindCommand(_Lexo::XLexoAPI& api, const std::string& text, std::FILE* out, std::FILE* err) {
