@@ -288,7 +288,7 @@ void KindNotFound(XLexoDataAPI& data, std::FILE* err, const std::string& arg) {
   for (int kind : DataKinds(data)) {
     const std::string internal = Str(data.GetInternalName(kind));
     if (EqualsNoCase(internal, arg)) {
-      NotFound(err, "data kind", arg, "; internal names are exact: did you mean " + internal + "?");
+      NotFound(err, "data kind", arg, "; internal names are exact, as in " + internal);
       return;
     }
   }

@@ -32,7 +32,10 @@ std::string Placeholders(const std::string& text) {
 int DiffPacks(const std::string& pathA, const std::string& pathB, std::FILE* out, std::FILE* err) {
   PackTexts a;
   PackTexts b;
-  if (!ReadPack(pathA, false, &a, err) || !ReadPack(pathB, false, &b, err)) return 1;
+  // A source's problems are said; its strings that can be read are compared.
+  if (!ReadPack(pathA, true, &a, err) || !ReadPack(pathB, true, &b, err)) return 1;
+  ReportProblems(a, err);
+  ReportProblems(b, err);
   const std::string nameA = Printable(pathA);
   const std::string nameB = Printable(pathB);
   std::set<unsigned> ids;
@@ -59,13 +62,12 @@ int DiffPacks(const std::string& pathA, const std::string& pathB, std::FILE* out
                                : "missing in " + nameA + ", only in " + nameB + " (" + ExactText(textB) + ")";
     } else if (IsBlank(textA) != IsBlank(textB) || (IsBlank(textA) && IsBlank(textB))) {
       finding = IsBlank(textA) && IsBlank(textB) ? "empty in both"
-                : IsBlank(textB) ? "empty in " + nameB + " (" + ExactText(textB) + "), " + nameA + " has " +
-                                       ExactText(textA)
-                                 : "empty in " + nameA + " (" + ExactText(textA) + "), " + nameB + " has " +
-                                       ExactText(textB);
+                : IsBlank(textB)
+                    ? "empty in " + nameB + " (" + ExactText(textB) + "), " + nameA + " has " + ExactText(textA)
+                    : "empty in " + nameA + " (" + ExactText(textA) + "), " + nameB + " has " + ExactText(textB);
     } else if (Placeholders(textA) != Placeholders(textB)) {
-      finding = "placeholders differ (" + Placeholders(textA) + " in " + nameA + ", " + Placeholders(textB) +
-                " in " + nameB + ")";
+      finding = "placeholders differ (" + Placeholders(textA) + " in " + nameA + ", " + Placeholders(textB) + " in " +
+                nameB + ")";
     }
     if (finding.empty()) continue;
     ++differences;

@@ -37,8 +37,8 @@ bool IsBlank(const std::string& text) {
 std::string LibraryForm(const std::string& utf8) {
 #if defined(_WIN32)
   const std::wstring wide = lexo::platform::WideFromNarrow(utf8);
-  const int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
-                                         nullptr);
+  const int length =
+      WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
   std::string out(static_cast<size_t>(length > 0 ? length : 0), '\0');
   if (length > 0) {
     WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), out.data(), length, nullptr, nullptr);
@@ -217,7 +217,8 @@ std::vector<LabelPart> LabelParts(const lexo::StringSource& source, const std::v
     bool filled = false;
     for (const char* token : {"%1", "%2"}) {
       for (LabelPart& part : parts) {
-        for (size_t at = part.text.find(token); at != std::string::npos; at = part.text.find(token, at + piece.size())) {
+        for (size_t at = part.text.find(token); at != std::string::npos;
+             at = part.text.find(token, at + piece.size())) {
           part.text.replace(at, 2, piece);
           if (!filled) part.ids.push_back(id);
           filled = true;

@@ -53,7 +53,8 @@ std::string CodeOfLanguageId(uint16_t language) {
   for (const Row& row : kRows) {
     const bool first = main == nullptr || std::string(main->language) != row.language;
     if (first) main = &row;
-    if (row.langid == language) return row.langid == main->langid ? row.language : std::string(row.language) + "_" + row.country;
+    if (row.langid == language)
+      return row.langid == main->langid ? row.language : std::string(row.language) + "_" + row.country;
   }
   // Another sublanguage of a language the table has.
   for (const Row& row : kRows) {
@@ -64,7 +65,8 @@ std::string CodeOfLanguageId(uint16_t language) {
 
 std::string LanguageStatement(uint16_t language) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "LANGUAGE 0x%02X, 0x%02X", language & 0x3FFu, static_cast<unsigned>(language >> 10));
+  std::snprintf(buffer, sizeof buffer, "LANGUAGE 0x%02X, 0x%02X", language & 0x3FFu,
+                static_cast<unsigned>(language >> 10));
   return buffer;
 }
 

@@ -17,8 +17,7 @@ unsigned CodePointAt(const std::string& text, size_t i, size_t length) {
 // Characters that show as nothing or as a space, which a reader cannot tell
 // apart from a space or from each other.
 bool IsInvisible(unsigned cp) {
-  return (cp >= 0x80 && cp <= 0xA0) || cp == 0xAD || (cp >= 0x2000 && cp <= 0x206F) || cp == 0x3000 ||
-         cp == 0xFEFF;
+  return (cp >= 0x80 && cp <= 0xA0) || cp == 0xAD || (cp >= 0x2000 && cp <= 0x206F) || cp == 0x3000 || cp == 0xFEFF;
 }
 
 }  // namespace

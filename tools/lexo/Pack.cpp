@@ -131,6 +131,13 @@ bool ReadTextFile(const std::string& path, std::string* bytes, std::string* reas
   return true;
 }
 
+void ReportProblems(const PackTexts& pack, std::FILE* err) {
+  for (const RcProblem& problem : pack.source.problems) {
+    const std::string id = problem.hasId ? "id " + std::to_string(problem.id) + ": " : std::string();
+    std::fprintf(err, "lexo: %s\n", AtLine(pack.path, problem.line, id + problem.message + ".").c_str());
+  }
+}
+
 bool ReadPack(const std::string& path, bool lenient, PackTexts* pack, std::FILE* err) {
   *pack = PackTexts();
   pack->path = path;
@@ -148,10 +155,7 @@ bool ReadPack(const std::string& path, bool lenient, PackTexts* pack, std::FILE*
     return false;
   }
   if (!lenient && !pack->source.problems.empty()) {
-    for (const RcProblem& problem : pack->source.problems) {
-      const std::string id = problem.hasId ? "id " + std::to_string(problem.id) + ": " : std::string();
-      std::fprintf(err, "lexo: %s\n", AtLine(path, problem.line, id + problem.message + ".").c_str());
-    }
+    ReportProblems(*pack, err);
     return false;
   }
   pack->texts = pack->source.texts;

@@ -35,6 +35,9 @@ bool IsPackSource(const std::string& path);
 // problem, "lexo: PATH:LINE: ...") and returns false.
 bool ReadPack(const std::string& path, bool lenient, PackTexts* pack, std::FILE* err);
 
+// Says each problem of a source on err, "lexo: PATH:LINE: ...".
+void ReportProblems(const PackTexts& pack, std::FILE* err);
+
 // Reads a whole regular file of at most 16 MiB (larger than any pack source
 // or PO file) into *bytes; otherwise *reason says why not ("there is no such
 // file", "it is not a regular file", ...).

@@ -115,7 +115,8 @@ std::vector<std::string> PieceLines(const std::vector<Reader>& readers) {
     auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
       return g.entry == reader.entry && g.role == reader.role && g.piece == reader.piece && g.count == count;
     });
-    if (group == groups.end()) group = groups.insert(groups.end(), Group{reader.entry, reader.role, reader.piece, count, {}});
+    if (group == groups.end())
+      group = groups.insert(groups.end(), Group{reader.entry, reader.role, reader.piece, count, {}});
     group->codes.push_back(reader.code);
   }
   std::vector<std::string> lines;
@@ -168,8 +169,8 @@ std::string Comments(unsigned id, const lexo::StringSource& english) {
         "A label joins its pieces in order: a piece holding %1 takes the next piece in place of %1, other pieces "
         "follow after one space.");
     const Label& label = ids.labels[readers.front().label];
-    std::string example = "Example, " + label.reader.entry + " code " + std::to_string(label.code) + ", " +
-                          label.reader.role + ": ";
+    std::string example =
+        "Example, " + label.reader.entry + " code " + std::to_string(label.code) + ", " + label.reader.role + ": ";
     if (label.ids.size() > 1) {
       for (size_t i = 0; i < label.ids.size(); ++i) {
         example += (i > 0 ? " + " : "") + std::to_string(label.ids[i]) + " " + ExactText(EnglishText(label.ids[i]));
@@ -525,14 +526,15 @@ std::string SectionOf(unsigned id) {
   const std::vector<Reader>& readers = LibraryIdentifiers().readers.at(id);
   const Reader& first = readers.front();
   if (first.hasCode) {
-    const bool shared = std::any_of(readers.begin(), readers.end(), [&](const Reader& r) { return r.entry != first.entry; });
+    const bool shared =
+        std::any_of(readers.begin(), readers.end(), [&](const Reader& r) { return r.entry != first.entry; });
     return shared ? "Label pieces read by several data kinds" : "Labels of " + first.entry;
   }
   const std::string& entry = first.entry;
-  std::string dictionary = entry.rfind("data kind", 0) == 0 ? "Data kinds"
+  std::string dictionary = entry.rfind("data kind", 0) == 0    ? "Data kinds"
                            : entry.rfind("unit group", 0) == 0 ? "Unit groups"
-                           : entry.rfind("unit", 0) == 0 ? "Units"
-                                                         : "North references";
+                           : entry.rfind("unit", 0) == 0       ? "Units"
+                                                               : "North references";
   return dictionary + ": " + (first.role == "name" ? "names" : first.role + "s");
 }
 
@@ -591,8 +593,9 @@ int PoImport(const std::string& path, std::FILE* out, std::FILE* err) {
   std::string code;
   std::string charset;
   if (header == nullptr || !HeaderField(header->str, "Language", &code) || code.empty()) {
-    refusals.push_back(name + ": the header names no Language (for example \"Language: fr\"), which the pack's "
-                              "LANGUAGE statement needs");
+    refusals.push_back(name +
+                       ": the header names no Language (for example \"Language: fr\"), which the pack's "
+                       "LANGUAGE statement needs");
   } else if (!LanguageIdOfCode(code, &language)) {
     refusals.push_back(name + ": lexo knows no Windows language for \"Language: " + Printable(code) + "\"");
   }
@@ -614,8 +617,9 @@ int PoImport(const std::string& path, std::FILE* out, std::FILE* err) {
     if (&entry == header) continue;
     const std::string where = AtLine(path, entry.line, "");
     if (!entry.hasContext) {
-      refusals.push_back(where + "an entry without msgctxt: the msgctxt of each entry is the identifier it "
-                                 "translates");
+      refusals.push_back(where +
+                         "an entry without msgctxt: the msgctxt of each entry is the identifier it "
+                         "translates");
       continue;
     }
     unsigned id = 0;

@@ -30,7 +30,7 @@ int PoImport(const std::string& path, std::FILE* out, std::FILE* err);
 
 // One entry of a PO file as the reader gives it.
 struct PoEntry {
-  size_t line = 0;  // of its msgctxt, else its msgid
+  size_t line = 0;                    // of its msgctxt, else its msgid
   std::vector<std::string> comments;  // translator comments ("# ..."), without "# "
   std::set<std::string> flags;        // "fuzzy", "qt-format", ...
   bool hasContext = false;

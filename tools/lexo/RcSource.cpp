@@ -28,9 +28,9 @@ std::string Hex(unsigned value, int digits) {
 struct Token {
   enum Kind { kEnd, kWord, kNumber, kString, kComma, kOpen, kClose } kind = kEnd;
   size_t line = 0;
-  std::string text;     // a word, or a string's text
-  uint32_t value = 0;   // a number
-  bool utf8 = true;     // a string: whether its text is UTF-8
+  std::string text;    // a word, or a string's text
+  uint32_t value = 0;  // a number
+  bool utf8 = true;    // a string: whether its text is UTF-8
 };
 
 class Parser {
@@ -300,7 +300,13 @@ class Parser {
   void Escape(size_t* at, std::string* text) {
     size_t i = *at + 1;
     const char e = i < s_.size() ? s_[i] : '\n';
-    const char* simple = "n\nt\tr\ra\ab\bf\fv\v\\\\";
+    if (e == 'a') {
+      Fail(line_,
+           "\\a is read differently by resource compilers (windres makes it a backspace); write \\007 for a "
+           "bell, \\b for a backspace");
+      return;
+    }
+    const char* simple = "n\nt\tr\rb\bf\fv\v\\\\";
     for (const char* p = simple; *p != '\0'; p += 2) {
       if (e == p[0]) {
         *text += p[1];
@@ -311,7 +317,8 @@ class Parser {
     unsigned value = 0;
     if (e >= '0' && e <= '7') {
       size_t digits = 0;
-      for (; digits < 3 && i < s_.size() && s_[i] >= '0' && s_[i] <= '7'; ++digits, ++i) value = value * 8 + (s_[i] - '0');
+      for (; digits < 3 && i < s_.size() && s_[i] >= '0' && s_[i] <= '7'; ++digits, ++i)
+        value = value * 8 + (s_[i] - '0');
     } else if (e == 'x') {
       ++i;
       size_t digits = 0;
@@ -371,16 +378,17 @@ class Parser {
     }
     if (failed_) return;
     if (!IsWord(token, "BEGIN") && token.kind != Token::kOpen) {
-      Fail(token.line, "expected BEGIN after STRINGTABLE, found " + Describe(token) +
-                           (token.kind == Token::kWord ? " (a pack's string tables take no options but LANGUAGE)" : ""));
+      Fail(token.line,
+           "expected BEGIN after STRINGTABLE, found " + Describe(token) +
+               (token.kind == Token::kWord ? " (a pack's string tables take no options but LANGUAGE)" : ""));
       return;
     }
     token = Next();
     while (!failed_ && !IsWord(token, "END") && token.kind != Token::kClose) {
       if (token.kind != Token::kNumber) {
-        Fail(token.line, token.kind == Token::kEnd ? "STRINGTABLE of line " + std::to_string(tableLine) + " has no END"
-                                                   : "expected a string identifier (a number) or END, found " +
-                                                         Describe(token));
+        Fail(token.line, token.kind == Token::kEnd
+                             ? "STRINGTABLE of line " + std::to_string(tableLine) + " has no END"
+                             : "expected a string identifier (a number) or END, found " + Describe(token));
         return;
       }
       Entry(token, language, languageSet);
@@ -398,8 +406,9 @@ class Parser {
     Token token = Next();
     if (token.kind == Token::kComma) token = Next();
     if (token.kind != Token::kString) {
-      if (!failed_) Fail(token.line, "expected the string of identifier " + std::to_string(id.value) + ", found " +
-                                         Describe(token));
+      if (!failed_)
+        Fail(token.line,
+             "expected the string of identifier " + std::to_string(id.value) + ", found " + Describe(token));
       return;
     }
     std::string text;

@@ -10,7 +10,7 @@
 //   STRINGTABLE BEGIN ... END                or { ... }
 //   10003 "SOG"                              or 10003, "SOG"; decimal or 0x hex
 //   "a ""quoted"" word" "joined"            "" is a quote; adjacent literals join
-//   \n \t \r \a \b \f \v \\ \ooo \xhh        escapes; \ooo and \xhh 1 to 0x7F
+//   \n \t \r \b \f \v \\ \ooo \xhh           escapes; \ooo and \xhh not 0
 //   // and /* */ comments
 //
 // A source is UTF-8 (a byte order mark is skipped). All its strings are in

@@ -35,8 +35,8 @@ std::string Description(const PackEntry& entry) {
 
 void AddLabel(Identifiers& ids, const PackEntry& entry, bool isShort) {
   const unsigned* pieces = isShort ? entry.shortIds : entry.longIds;
-  Reader reader{Description(entry), isShort ? "short label" : "long label", true, entry.code, isShort,
-                ids.labels.size(), 0};
+  Reader reader{
+      Description(entry), isShort ? "short label" : "long label", true, entry.code, isShort, ids.labels.size(), 0};
   Label label{entry.entry, entry.code, reader, std::vector<unsigned>(pieces, pieces + entry.count)};
   for (size_t i = 0; i < label.ids.size(); ++i) {
     reader.piece = i;
@@ -57,9 +57,8 @@ Identifiers Build() {
       if (dictionary == Dictionary::kUnitGroups) {
         entries.push_back(Entry{Description(e), std::string(), {{"name", e.longIds[0], false}}});
       } else {
-        entries.push_back(Entry{Description(e),
-                                e.internalName,
-                                {{"long name", e.longIds[0], false}, {"short name", e.shortIds[0], true}}});
+        entries.push_back(Entry{
+            Description(e), e.internalName, {{"long name", e.longIds[0], false}, {"short name", e.shortIds[0], true}}});
       }
     });
     ids.dictionaries.emplace_back(title, std::move(entries));
@@ -125,8 +124,8 @@ std::string DescribeReaders(const std::vector<Reader>& readers) {
   for (const Reader& reader : readers) {
     auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == reader.entry; });
     if (entry == entries.end()) entry = entries.insert(entries.end(), {reader.entry, {}});
-    auto role = std::find_if(entry->second.begin(), entry->second.end(),
-                             [&](const Role& r) { return r.name == reader.role; });
+    auto role =
+        std::find_if(entry->second.begin(), entry->second.end(), [&](const Role& r) { return r.name == reader.role; });
     if (role == entry->second.end()) role = entry->second.insert(entry->second.end(), Role{reader.role, {}});
     if (reader.hasCode) role->codes.push_back(reader.code);
   }

@@ -56,7 +56,7 @@ struct Identifiers {
   std::vector<std::pair<std::string, std::vector<Entry>>> dictionaries;  // data kinds, units, ...
   std::vector<Label> labels;                                             // in load order
   std::map<unsigned, std::vector<Reader>> readers;                       // every identifier read
-  std::vector<unsigned> loadOrder;  // every identifier, at its first read
+  std::vector<unsigned> loadOrder;                                       // every identifier, at its first read
 };
 
 const Identifiers& LibraryIdentifiers();
