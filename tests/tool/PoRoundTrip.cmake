@@ -7,11 +7,13 @@
 #         -DWORK=<dir> -DMSGFMT=<msgfmt> -DWINDRES=<windres> -DCPP=<cpp> -DLD=<ld> -P PoRoundTrip.cmake
 set(ENV{SOURCE_DATE_EPOCH} 1700000000)
 file(MAKE_DIRECTORY ${WORK})
-
 # Runs lexo with the arguments; the output into the file out, the exit code
-# checked against 0.
+# checked against 0. Both outputs go to files: Wine's server, started by the
+# first program, keeps that program's outputs open for seconds after it
+# ends, which pipes would wait for.
 function(lexo out)
-  execute_process(COMMAND ${EMULATOR} ${LEXO} ${ARGN} OUTPUT_FILE ${out} ERROR_VARIABLE err RESULT_VARIABLE rc)
+  execute_process(COMMAND ${EMULATOR} ${LEXO} ${ARGN} OUTPUT_FILE ${out} ERROR_FILE ${out}.err RESULT_VARIABLE rc)
+  file(READ ${out}.err err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "lexo ${ARGN}: exit ${rc}\n${err}")
   endif()
