@@ -19,27 +19,40 @@ def block(strings):
     return out
 
 
-def tree(blocks, self_ref=False):
-    """A resource tree: type 6 -> one name per block -> language 0 -> data."""
+def tree(blocks, self_ref=False, loop_block=None, cut=None):
+    """A resource tree: type 6 -> one name per block -> its languages -> data.
+    A block is (number, data) for language 0, or (number, [(language, data)]).
+    self_ref points the type at the root, loop_block points that block's
+    language directory at the block list, cut shortens every data entry's
+    size by that many bytes."""
+    blocks = [(n, d if isinstance(d, list) else [(0, d)]) for n, d in blocks]
     # Laid out in order: root, names, one language directory per block, the
     # data entries, then the blocks.
     root_off = 0
     names_off = 16 + 8
     lang_off = names_off + 16 + 8 * len(blocks)
-    data_entries_off = lang_off + len(blocks) * (16 + 8)
-    data_off = data_entries_off + 16 * len(blocks)
+    data_entries_off = lang_off + sum(16 + 8 * len(langs) for _, langs in blocks)
+    data_off = data_entries_off + 16 * sum(len(langs) for _, langs in blocks)
     out = struct.pack("<IIHHHH", 0, 0, 0, 0, 0, 1)
     out += struct.pack("<II", 6, 0x80000000 | (root_off if self_ref else names_off))
     out += struct.pack("<IIHHHH", 0, 0, 0, 0, 0, len(blocks))
-    for i, (number, _) in enumerate(blocks):
-        out += struct.pack("<II", number, 0x80000000 | (lang_off + 24 * i))
-    for i in range(len(blocks)):
-        out += struct.pack("<IIHHHH", 0, 0, 0, 0, 0, 1)
-        out += struct.pack("<II", 0, data_entries_off + 16 * i)
+    at = lang_off
+    for number, langs in blocks:
+        target = names_off if number == loop_block else at
+        out += struct.pack("<II", number, 0x80000000 | target)
+        at += 16 + 8 * len(langs)
+    entry = data_entries_off
+    for _, langs in blocks:
+        out += struct.pack("<IIHHHH", 0, 0, 0, 0, 0, len(langs))
+        for language, _ in langs:
+            out += struct.pack("<II", language, entry)
+            entry += 16
     payload = b""
-    for i, (_, data) in enumerate(blocks):
-        out += struct.pack("<IIII", RSRC_RVA + data_off + len(payload), len(data), 0, 0)
-        payload += data
+    for _, langs in blocks:
+        for _, data in langs:
+            size = max(len(data) - (cut or 0), 0)
+            out += struct.pack("<IIII", RSRC_RVA + data_off + len(payload), size, 0, 0)
+            payload += data
     return out + payload
 
 
@@ -75,6 +88,13 @@ def main():
         "pe32_strings": module(strings, plus=False),
         "pe32plus_self_ref": module(tree([(1, block({1: "Loop"}))], self_ref=True)),
         "pe32plus_no_sections": module(strings)[:64 + 4 + 2] + b"\0\0" + module(strings)[64 + 4 + 4:],
+        # One block in several languages, each a step of the language choice.
+        "pe32plus_languages": module(tree([(1, [(0x0007, block({1: "0007"})), (0x000C, block({1: "000C"})),
+                                                 (0x0409, block({1: "0409"})), (0x040C, block({1: "040C"}))]),
+                                             (2, [(0x0005, block({0: "0005"})), (0x0410, block({0: "0410"}))])])),
+        "pe32plus_block_loop": module(tree([(1, block({1: "Loop"})), (2, block({0: "Kept"}))], loop_block=1)),
+        "pe32plus_truncated_blocks": module(tree([(1, block({0: "Zero", 1: "Hello"})), (2, block({15: "Last"}))],
+                                                 cut=3)),
     }
     for name, data in seeds.items():
         with open(os.path.join(OUT, name), "wb") as f:

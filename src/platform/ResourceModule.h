@@ -4,7 +4,13 @@
 // The file is untrusted input: any user can replace it. Only a regular file is
 // opened; it is read with bounded reads (never mapped), and every offset and
 // size taken from it is checked against the file before use. Whatever cannot
-// be read yields the empty string; nothing is thrown.
+// be read yields the empty string; nothing is thrown. Why it could not be
+// read is kept, for a diagnostic tool to name (ResourceError).
+//
+// On Linux the reader is layered: the file and its one checked read
+// (ResourceFile), the PE image (PeImage), the resource tree walk
+// (ResourceTree), the string block (ResourceStringBlock). On Windows the
+// system's loader reads the module.
 
 #ifndef LEXO_PLATFORM_RESOURCE_MODULE_H_
 #define LEXO_PLATFORM_RESOURCE_MODULE_H_
@@ -16,17 +22,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/ResourceError.h"
+#ifndef _WIN32
+#include "platform/ResourceLanguage.h"
+#endif
+
 namespace lexo {
 namespace platform {
-
-// Why a module could not be opened.
-enum class ModuleOpenError {
-  kNone,
-  kNotFound,        // no file at that path
-  kNotRegularFile,  // a directory, FIFO, device or socket
-  kUnreadable,      // no read permission or an I/O error
-  kNotAModule,      // not a PE32/PE32+ image (bad or truncated headers)
-};
 
 class ResourceModule {
  public:
@@ -34,6 +36,14 @@ class ResourceModule {
   // be opened, with the reason in *error when error is not null. Never blocks
   // on a FIFO or device.
   static std::unique_ptr<ResourceModule> Open(const std::string& path, ModuleOpenError* error = nullptr);
+  // The same, with the reason in full (e.g. kTruncatedHeaders and where).
+  static std::unique_ptr<ResourceModule> Open(const std::string& path, ResourceError* error);
+#ifndef _WIN32
+  // The same, choosing among a block's languages for the given preference
+  // rather than for the locale of the process environment (as the others do).
+  static std::unique_ptr<ResourceModule> Open(const std::string& path, const LanguagePreference& languages,
+                                              ResourceError* error = nullptr);
+#endif
 
   ~ResourceModule();
   ResourceModule(const ResourceModule&) = delete;
@@ -43,19 +53,27 @@ class ResourceModule {
   // converted from UTF-16LE to UTF-8 (an unpaired surrogate becomes U+FFFD),
   // ending at its first U+0000 and cut to its first `max_chars` characters,
   // never inside a character. Empty when the module lacks the string, the
-  // string is empty or its data cannot be read.
-  std::string ReadString(uint32_t id, size_t max_chars) const;
+  // string is empty or its data cannot be read; then *error (when not null)
+  // says why, and is ok() for a string present but empty.
+  std::string ReadString(uint32_t id, size_t max_chars, ResourceError* error = nullptr) const;
 
   // The 16 strings of the block holding `id` (ids id & ~15 to id | 15, in
   // order), each as ReadString gives it, from one read of the block: for
-  // callers that read most strings of a module once.
-  std::vector<std::string> ReadStringBlock(uint32_t id, size_t max_chars) const;
+  // callers that read most strings of a module once. *error (when not null)
+  // is why the block, or some string of it, could not be read.
+  std::vector<std::string> ReadStringBlock(uint32_t id, size_t max_chars, ResourceError* error = nullptr) const;
 
   // Every string block of the module, keyed by its first id / 16, as
   // ReadStringBlock gives each, from one read of the module's string data.
   // False (with *blocks empty) when that data cannot be read in one piece;
   // ReadStringBlock still reads each block then.
   bool ReadAllStrings(size_t max_chars, std::map<uint32_t, std::vector<std::string>>* blocks) const;
+
+  // What the reader met in the module's resources while opening it, in order:
+  // each fault cost the strings of its block, or of the whole module when it
+  // names no block. Empty for a sound module (and always on Windows, where
+  // the system's loader does not say).
+  std::vector<ResourceError> Faults() const;
 
  private:
   struct Impl;

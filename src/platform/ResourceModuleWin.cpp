@@ -16,23 +16,35 @@ namespace lexo {
 namespace platform {
 namespace {
 
-ModuleOpenError ReasonOf(DWORD code, const std::wstring& path) {
+// The system's loader gives only a system error code: the reason as far as
+// it tells.
+ResourceReason ReasonOf(DWORD code, const std::wstring& path) {
   switch (code) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
     case ERROR_MOD_NOT_FOUND:
     case ERROR_INVALID_NAME:
-      return ModuleOpenError::kNotFound;
+      return ResourceReason::kNotFound;
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION: {
       const DWORD attributes = GetFileAttributesW(path.c_str());
       if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        return ModuleOpenError::kNotRegularFile;
-      return ModuleOpenError::kUnreadable;
+        return ResourceReason::kNotRegularFile;
+      return ResourceReason::kUnreadable;
     }
     default:
-      return ModuleOpenError::kNotAModule;
+      return ResourceReason::kNotPeFile;
   }
+}
+
+// Whether the module has the block of `id`: the loader tells a missing string
+// from an empty one only so.
+ResourceError BlockError(HMODULE module, uint32_t id) {
+  if (id > 0xFFFF)
+    return ResourceError{ResourceReason::kIdOutOfRange, ResourceError::kNoBlock, ResourceError::kNoOffset};
+  const uint32_t number = id / 16 + 1;
+  if (FindResourceW(module, MAKEINTRESOURCEW(number), MAKEINTRESOURCEW(6)) != nullptr) return ResourceError{};
+  return ResourceError{ResourceReason::kNoSuchBlock, number, ResourceError::kNoOffset};
 }
 
 }  // namespace
@@ -48,32 +60,46 @@ ResourceModule::~ResourceModule() {
 }
 
 std::unique_ptr<ResourceModule> ResourceModule::Open(const std::string& path, ModuleOpenError* error) {
+  ResourceError full;
+  std::unique_ptr<ResourceModule> module = Open(path, &full);
+  if (error != nullptr) *error = OpenErrorOf(full.reason);
+  return module;
+}
+
+std::unique_ptr<ResourceModule> ResourceModule::Open(const std::string& path, ResourceError* error) {
   const std::wstring widePath = WideFromNarrow(path);
   HMODULE module = widePath.empty() ? nullptr : LoadLibraryExW(widePath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (error != nullptr) *error = ResourceError{};
   if (module == nullptr) {
-    if (error != nullptr) *error = widePath.empty() ? ModuleOpenError::kNotFound : ReasonOf(GetLastError(), widePath);
+    if (error != nullptr)
+      error->reason = widePath.empty() ? ResourceReason::kNotFound : ReasonOf(GetLastError(), widePath);
     return nullptr;
   }
-  if (error != nullptr) *error = ModuleOpenError::kNone;
   auto impl = std::make_unique<Impl>();
   impl->module = module;
   return std::unique_ptr<ResourceModule>(new ResourceModule(std::move(impl)));
 }
 
-std::string ResourceModule::ReadString(uint32_t id, size_t max_chars) const {
+std::string ResourceModule::ReadString(uint32_t id, size_t max_chars, ResourceError* error) const {
+  if (error != nullptr) *error = ResourceError{};
   // String identifiers are 16 bits wide; the system's loader would read a
   // larger one as its low 16 bits, another string.
-  if (id > 0xFFFF) return std::string();
+  if (id > 0xFFFF) {
+    if (error != nullptr) error->reason = ResourceReason::kIdOutOfRange;
+    return std::string();
+  }
   if (max_chars >= static_cast<size_t>(INT_MAX)) max_chars = INT_MAX - 1;
   std::vector<char> buf(max_chars + 1, '\0');
   const int n = LoadStringA(impl_->module, id, buf.data(), static_cast<int>(buf.size()));
+  if (n <= 0 && error != nullptr) *error = BlockError(impl_->module, id);
   // The text up to its first NUL, as a "%s" copy of the buffer gives it.
   return n > 0 ? std::string(buf.data()) : std::string();
 }
 
-std::vector<std::string> ResourceModule::ReadStringBlock(uint32_t id, size_t max_chars) const {
+std::vector<std::string> ResourceModule::ReadStringBlock(uint32_t id, size_t max_chars, ResourceError* error) const {
   // The system's loader reads one string at a time; a block is its 16.
   std::vector<std::string> block(16);
+  if (error != nullptr) *error = BlockError(impl_->module, id);
   const uint32_t first = id & ~UINT32_C(15);
   for (uint32_t i = 0; i < 16; ++i) block[i] = ReadString(first + i, max_chars);
   return block;
@@ -84,6 +110,8 @@ bool ResourceModule::ReadAllStrings(size_t, std::map<uint32_t, std::vector<std::
   if (blocks != nullptr) blocks->clear();
   return false;
 }
+
+std::vector<ResourceError> ResourceModule::Faults() const { return {}; }
 
 }  // namespace platform
 }  // namespace lexo

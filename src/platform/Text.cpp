@@ -1,10 +1,15 @@
-#include "platform/Text.h"
+// Case rules for UTF-8 text, from the case table generated at build time
+// (CaseTable.h). Every function reads its text once, unit by unit, with
+// ASCII runs taken eight bytes at a time, and writes into the stack where it
+// builds anything.
 
-#include <utf8proc.h>
+#include "platform/Text.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#include "platform/CaseTable.h"
 
 namespace lexo {
 namespace text {
@@ -12,110 +17,76 @@ namespace {
 
 // One unit of text: a code point, or a stray byte outside the code point
 // range so that it only ever equals the same stray byte.
-constexpr int32_t kStrayByteBase = 0x110000;
-
-// Reads the unit at s[pos], advancing pos.
-int32_t NextUnit(const std::string& s, size_t& pos) {
-  const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(s.data()) + pos;
-  const auto remaining = static_cast<utf8proc_ssize_t>(s.size() - pos);
-  utf8proc_int32_t cp = 0;
-  const utf8proc_ssize_t n = utf8proc_iterate(p, remaining, &cp);
-  if (n <= 0) {
-    ++pos;
-    return kStrayByteBase + p[0];
-  }
-  pos += static_cast<size_t>(n);
-  return cp;
-}
-
-int32_t Fold(int32_t unit) {
-  if (unit >= kStrayByteBase) return unit;
-  if (unit < 0x80) return (unit >= 'A' && unit <= 'Z') ? unit + ('a' - 'A') : unit;
-  // Upper then lower maps every case variant (e.g. final sigma) to one form.
-  return utf8proc_tolower(utf8proc_toupper(unit));
-}
-
-bool IsAscii(const std::string& s) {
-  for (char c : s) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
-}
-
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; }
-
-}  // namespace
-
-bool EqualsNoCase(const std::string& a, const std::string& b) {
-  if (IsAscii(a) && IsAscii(b)) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-      if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-    }
-    return true;
-  }
-  size_t i = 0;
-  size_t j = 0;
-  while (i < a.size() && j < b.size()) {
-    if (Fold(NextUnit(a, i)) != Fold(NextUnit(b, j))) return false;
-  }
-  return i == a.size() && j == b.size();
-}
-
-std::string FoldKey(const std::string& s) {
-  if (IsAscii(s)) {
-    std::string key(s);
-    for (char& c : key) c = AsciiLower(c);
-    return key;
-  }
-  // Folded code points are written as UTF-8; a stray byte as 0xFF and the
-  // byte, which no UTF-8 sequence contains, so distinct unit sequences never
-  // give the same key.
-  std::string key;
-  key.reserve(s.size());
-  size_t pos = 0;
-  while (pos < s.size()) {
-    const int32_t unit = Fold(NextUnit(s, pos));
-    if (unit >= kStrayByteBase) {
-      key.push_back('\xFF');
-      key.push_back(static_cast<char>(unit - kStrayByteBase));
-    } else {
-      utf8proc_uint8_t buf[4];
-      const utf8proc_ssize_t n = utf8proc_encode_char(unit, buf);
-      key.append(reinterpret_cast<const char*>(buf), static_cast<size_t>(n));
-    }
-  }
-  return key;
-}
-
-namespace {
+constexpr uint32_t kStrayByteBase = 0x110000;
 
 constexpr uint64_t kHighBits = 0x8080808080808080ull;
 
-// Up to eight bytes from p (n of them when n < 8), the rest zero.
-uint64_t Load8(const char* p, size_t n) {
-  uint64_t word = 0;
-  if (n >= 8) {
-    std::memcpy(&word, p, 8);
-    return word;
-  }
-  for (size_t i = 0; i < n; ++i) word |= uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+using Byte = unsigned char;
+
+const Byte* Begin(std::string_view s) { return reinterpret_cast<const Byte*>(s.data()); }
+const Byte* End(std::string_view s) { return Begin(s) + s.size(); }
+
+uint64_t Word(const Byte* p) {
+  uint64_t word;
+  std::memcpy(&word, p, 8);
   return word;
 }
 
-// Mixes one word into a running hash.
-uint64_t Mix(uint64_t hash, uint64_t word) {
-  hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
-  return hash ^ (hash >> 29);
+bool IsContinuation(Byte c) { return (c & 0xC0) == 0x80; }
+
+// The length of the well-formed UTF-8 sequence at p (p < end, *p >= 0x80),
+// with its code point in cp; 0 when none begins there and *p is a stray byte.
+// Exactly the sequences utf8proc accepts: no overlong form, no surrogate,
+// nothing above U+10FFFF.
+size_t DecodeSequence(const Byte* p, const Byte* end, uint32_t& cp) {
+  const uint32_t lead = p[0];
+  const size_t left = static_cast<size_t>(end - p);
+  if (lead < 0xC2 || lead > 0xF4) return 0;
+  if (lead < 0xE0) {
+    if (left < 2 || !IsContinuation(p[1])) return 0;
+    cp = ((lead & 0x1F) << 6) | (p[1] & 0x3F);
+    return 2;
+  }
+  if (lead < 0xF0) {
+    if (left < 3 || !IsContinuation(p[1]) || !IsContinuation(p[2])) return 0;
+    if ((lead == 0xE0 && p[1] < 0xA0) || (lead == 0xED && p[1] > 0x9F)) return 0;  // overlong, surrogate
+    cp = ((lead & 0x0F) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3F);
+    return 3;
+  }
+  if (left < 4 || !IsContinuation(p[1]) || !IsContinuation(p[2]) || !IsContinuation(p[3])) return 0;
+  if ((lead == 0xF0 && p[1] < 0x90) || (lead == 0xF4 && p[1] > 0x8F)) return 0;  // overlong, above U+10FFFF
+  cp = ((lead & 0x07) << 18) | ((p[1] & 0x3Fu) << 12) | ((p[2] & 0x3Fu) << 6) | (p[3] & 0x3F);
+  return 4;
 }
 
-// The hash of FoldHash over the bytes of a key: its 8-byte words, then its
-// length (so that trailing NUL bytes count).
-size_t HashKey(const char* p, size_t n) {
-  uint64_t hash = 0x243F6A8885A308D3ull;
-  for (size_t i = 0; i < n; i += 8) hash = Mix(hash, Load8(p + i, n - i));
-  return static_cast<size_t>(Mix(hash, n));
+uint32_t Apply(uint32_t cp, int32_t delta) { return cp + static_cast<uint32_t>(delta); }
+
+// Writes code point cp as UTF-8 at out; returns the end.
+char* Encode(uint32_t cp, char* out) {
+  if (cp < 0x80) {
+    out[0] = static_cast<char>(cp);
+    return out + 1;
+  }
+  if (cp < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (cp >> 6));
+    out[1] = static_cast<char>(0x80 | (cp & 0x3F));
+    return out + 2;
+  }
+  if (cp < 0x10000) {
+    out[0] = static_cast<char>(0xE0 | (cp >> 12));
+    out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out[2] = static_cast<char>(0x80 | (cp & 0x3F));
+    return out + 3;
+  }
+  out[0] = static_cast<char>(0xF0 | (cp >> 18));
+  out[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+  out[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  out[3] = static_cast<char>(0x80 | (cp & 0x3F));
+  return out + 4;
 }
+
+char AsciiLower(Byte c) { return static_cast<char>((c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c); }
+char AsciiUpper(Byte c) { return static_cast<char>((c >= 'a' && c <= 'z') ? c - ('a' - 'A') : c); }
 
 // The eight ASCII bytes of word with A-Z lowered: 0x80 marks each byte
 // from 'A' (0x41) up, and each byte above 'Z' (0x5A); a letter has the first
@@ -126,17 +97,203 @@ uint64_t Lower8(uint64_t word) {
   return word | (((fromA & ~aboveZ) & kHighBits) >> 2);
 }
 
+// The same for a-z (0x61 to 0x7A), raised.
+uint64_t Upper8(uint64_t word) {
+  const uint64_t froma = word + 0x1F1F1F1F1F1F1F1Full;
+  const uint64_t abovez = word + 0x0505050505050505ull;
+  return word & ~(((froma & ~abovez) & kHighBits) >> 2);
+}
+
+// The length of the ASCII prefix of [p, end).
+size_t AsciiPrefix(const Byte* p, const Byte* end) {
+  const Byte* q = p;
+  while (end - q >= 8 && (Word(q) & kHighBits) == 0) q += 8;
+  while (q < end && *q < 0x80) ++q;
+  return static_cast<size_t>(q - p);
+}
+
+// Room enough for the fold key or the upper-case form of s: an ASCII byte
+// gives one byte; any other byte at most two (a stray byte gives two in a
+// key, a sequence of two bytes at most four).
+size_t OutputBound(std::string_view s) {
+  size_t bound = s.size();
+  for (const Byte c : s) bound += c >> 7;
+  return bound;
+}
+
+// The folded unit at p (p < end), advancing p.
+uint32_t NextFoldedUnit(const Byte*& p, const Byte* end) {
+  const Byte c = *p;
+  if (c < 0x80) {
+    ++p;
+    return static_cast<Byte>(AsciiLower(c));
+  }
+  uint32_t cp = 0;
+  const size_t n = DecodeSequence(p, end, cp);
+  if (n == 0) {
+    ++p;
+    return kStrayByteBase + c;
+  }
+  p += n;
+  return Apply(cp, CaseDeltaOf(cp).fold);
+}
+
+// Writes the fold key of [p, end) to the sink: folded code points as UTF-8, a
+// stray byte as 0xFF and the byte, which no UTF-8 sequence contains, so that
+// distinct unit sequences never give the same key. Sink::Room(out) returns
+// where to go on writing, with room for at least 16 more bytes.
+template <class Sink>
+char* WriteFoldKey(const Byte* p, const Byte* end, char* out, Sink& sink) {
+  while (p < end) {
+    out = sink.Room(out);
+    if (end - p >= 8) {
+      const uint64_t word = Word(p);
+      if ((word & kHighBits) == 0) {
+        const uint64_t lowered = Lower8(word);
+        std::memcpy(out, &lowered, 8);
+        p += 8;
+        out += 8;
+        continue;
+      }
+    }
+    // At most seven ASCII bytes, then one other unit.
+    for (; p < end && *p < 0x80; ++p) *out++ = AsciiLower(*p);
+    if (p == end) break;
+    uint32_t cp = 0;
+    const size_t n = DecodeSequence(p, end, cp);
+    if (n == 0) {
+      *out++ = '\xFF';
+      *out++ = static_cast<char>(*p++);
+    } else {
+      p += n;
+      out = Encode(Apply(cp, CaseDeltaOf(cp).fold), out);
+    }
+  }
+  return out;
+}
+
+// A sink whose buffer has room for the whole output.
+struct WholeBuffer {
+  char* Room(char* out) const { return out; }
+};
+
+// Up to eight bytes from p (n of them when n < 8), the rest zero.
+uint64_t Load8(const char* p, size_t n) {
+  uint64_t word = 0;
+  if (n >= 8) {
+    std::memcpy(&word, p, 8);
+    return word;
+  }
+  for (size_t i = 0; i < n; ++i) word |= uint64_t{static_cast<Byte>(p[i])} << (8 * i);
+  return word;
+}
+
+// Mixes one word into a running hash.
+uint64_t Mix(uint64_t hash, uint64_t word) {
+  hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+  return hash ^ (hash >> 29);
+}
+
+constexpr uint64_t kHashSeed = 0x243F6A8885A308D3ull;
+
+// The hash of a key: its 8-byte words, then its length (so that trailing NUL
+// bytes count).
+size_t HashKey(const char* p, size_t n) {
+  uint64_t hash = kHashSeed;
+  for (size_t i = 0; i < n; i += 8) hash = Mix(hash, Load8(p + i, n - i));
+  return static_cast<size_t>(Mix(hash, n));
+}
+
+// A sink that hashes the key as it is written, as HashKey hashes it whole,
+// in a buffer of its own on the stack.
+class HashingSink {
+ public:
+  // The hash so far of the first `length` bytes of the key, a multiple of 8.
+  HashingSink(uint64_t hash, size_t length) : m_hash(hash), m_length(length) {}
+
+  char* Start() { return m_buffer; }
+
+  char* Room(char* out) {
+    if (out - m_buffer <= static_cast<ptrdiff_t>(sizeof(m_buffer) - 16)) return out;
+    const size_t used = static_cast<size_t>(out - m_buffer);
+    const size_t whole = used & ~size_t{7};
+    for (size_t i = 0; i < whole; i += 8) m_hash = Mix(m_hash, Load8(m_buffer + i, 8));
+    std::memmove(m_buffer, m_buffer + whole, used - whole);
+    m_length += whole;
+    return m_buffer + (used - whole);
+  }
+
+  size_t Finish(char* out) {
+    const size_t used = static_cast<size_t>(out - m_buffer);
+    for (size_t i = 0; i < used; i += 8) m_hash = Mix(m_hash, Load8(m_buffer + i, used - i));
+    return static_cast<size_t>(Mix(m_hash, m_length + used));
+  }
+
+ private:
+  uint64_t m_hash;
+  size_t m_length;
+  char m_buffer[256];
+};
+
+// Whether the units of [a, aEnd) and [b, bEnd) fold to the same sequence.
+bool EqualFolded(const Byte* a, const Byte* aEnd, const Byte* b, const Byte* bEnd) {
+  while (a < aEnd && b < bEnd) {
+    if (aEnd - a >= 8 && bEnd - b >= 8) {
+      const uint64_t x = Word(a);
+      const uint64_t y = Word(b);
+      // ASCII units line up one to one, so one differing pair decides.
+      if (((x | y) & kHighBits) == 0) {
+        if (Lower8(x) != Lower8(y)) return false;
+        a += 8;
+        b += 8;
+        continue;
+      }
+    }
+    if ((*a | *b) < 0x80) {
+      if (AsciiLower(*a++) != AsciiLower(*b++)) return false;
+    } else if (NextFoldedUnit(a, aEnd) != NextFoldedUnit(b, bEnd)) {
+      return false;
+    }
+  }
+  return a == aEnd && b == bEnd;
+}
+
 }  // namespace
 
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+  return EqualFolded(Begin(a), End(a), Begin(b), End(b));
+}
+
+void FoldKeyInto(std::string_view s, FoldBuffer& key) {
+  const size_t bound = 2 * s.size() <= FoldBuffer::kInlineSize ? 2 * s.size() : OutputBound(s);
+  char* const out = key.Reset(bound);
+  WholeBuffer sink;
+  key.SetSize(static_cast<size_t>(WriteFoldKey(Begin(s), End(s), out, sink) - out));
+}
+
+std::string FoldKey(const std::string& s) {
+  if (AsciiPrefix(Begin(s), End(s)) == s.size()) {
+    std::string key(s);
+    for (char& c : key) c = AsciiLower(static_cast<Byte>(c));
+    return key;
+  }
+  FoldBuffer key;
+  FoldKeyInto(s, key);
+  return std::string(key.View());
+}
+
+size_t HashFoldKey(std::string_view key) { return HashKey(key.data(), key.size()); }
+
 size_t FoldHash(const std::string& s) {
-  // ASCII text is lowered and hashed eight bytes at a time, without
-  // building its key; other text hashes its key.
-  uint64_t hash = 0x243F6A8885A308D3ull;
+  // ASCII text is lowered and hashed eight bytes at a time; from the first
+  // word with another byte on, the key is folded into a small buffer and
+  // hashed from there.
+  uint64_t hash = kHashSeed;
   for (size_t i = 0; i < s.size(); i += 8) {
     const uint64_t word = Load8(s.data() + i, s.size() - i);
     if ((word & kHighBits) != 0) {
-      const std::string key = FoldKey(s);
-      return HashKey(key.data(), key.size());
+      HashingSink sink(hash, i);
+      return sink.Finish(WriteFoldKey(Begin(s) + i, End(s), sink.Start(), sink));
     }
     hash = Mix(hash, Lower8(word));
   }
@@ -148,34 +305,59 @@ bool SameFoldKey(const std::string& a, const std::string& b) {
     for (size_t i = 0; i < a.size(); i += 8) {
       const uint64_t x = Load8(a.data() + i, a.size() - i);
       const uint64_t y = Load8(b.data() + i, b.size() - i);
-      // A byte outside ASCII may begin a character of another length.
-      if (((x | y) & kHighBits) != 0) return EqualsNoCase(a, b);
+      // A byte outside ASCII may begin a character of another length; the
+      // units before it line up one to one.
+      if (((x | y) & kHighBits) != 0) return EqualFolded(Begin(a) + i, End(a), Begin(b) + i, End(b));
       // ASCII units line up one to one, so one differing pair decides.
       if (Lower8(x) != Lower8(y)) return false;
     }
     return true;
   }
-  return EqualsNoCase(a, b);
+  return EqualFolded(Begin(a), End(a), Begin(b), End(b));
 }
 
 std::string ToUpper(const std::string& s) {
-  std::string out;
-  out.reserve(s.size());
-  size_t pos = 0;
-  while (pos < s.size()) {
-    const size_t start = pos;
-    const int32_t unit = NextUnit(s, pos);
-    if (unit >= kStrayByteBase) {
-      out.push_back(s[start]);
-    } else if (unit < 0x80) {
-      out.push_back((unit >= 'a' && unit <= 'z') ? static_cast<char>(unit - ('a' - 'A')) : static_cast<char>(unit));
+  const Byte* p = Begin(s);
+  const Byte* const end = End(s);
+  if (AsciiPrefix(p, end) == s.size()) {
+    std::string out(s);
+    size_t i = 0;
+    for (; i + 8 <= out.size(); i += 8) {
+      const uint64_t raised = Upper8(Word(Begin(out) + i));
+      std::memcpy(&out[i], &raised, 8);
+    }
+    for (; i < out.size(); ++i) out[i] = AsciiUpper(static_cast<Byte>(out[i]));
+    return out;
+  }
+  // A stray byte passes unchanged.
+  FoldBuffer buffer;
+  char* const start = buffer.Reset(OutputBound(s));
+  char* out = start;
+  while (p < end) {
+    if (end - p >= 8) {
+      const uint64_t word = Word(p);
+      if ((word & kHighBits) == 0) {
+        const uint64_t raised = Upper8(word);
+        std::memcpy(out, &raised, 8);
+        p += 8;
+        out += 8;
+        continue;
+      }
+    }
+    if (*p < 0x80) {
+      *out++ = AsciiUpper(*p++);
+      continue;
+    }
+    uint32_t cp = 0;
+    const size_t n = DecodeSequence(p, end, cp);
+    if (n == 0) {
+      *out++ = static_cast<char>(*p++);
     } else {
-      utf8proc_uint8_t buf[4];
-      const utf8proc_ssize_t n = utf8proc_encode_char(utf8proc_toupper(unit), buf);
-      out.append(reinterpret_cast<const char*>(buf), static_cast<size_t>(n));
+      p += n;
+      out = Encode(Apply(cp, CaseDeltaOf(cp).upper), out);
     }
   }
-  return out;
+  return std::string(start, static_cast<size_t>(out - start));
 }
 
 }  // namespace text

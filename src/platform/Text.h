@@ -8,7 +8,9 @@
 #define LEXO_PLATFORM_TEXT_H_
 
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace lexo {
 namespace text {
@@ -23,11 +25,53 @@ bool EqualsNoCase(const std::string& a, const std::string& b);
 // with EqualsNoCase finds.
 std::string FoldKey(const std::string& s);
 // A hash of FoldKey(s): equal for strings equal ignoring case, computed
-// without building the key where that can be avoided.
+// without building the key and without allocating.
 size_t FoldHash(const std::string& s);
 // EqualsNoCase(a, b), for hash tables of folded keys that compare every
 // candidate their hash found: ASCII text is compared eight bytes at a time.
 bool SameFoldKey(const std::string& a, const std::string& b);
+
+// A fold key made in place, for lookups that fold their argument once: the
+// key of a name of up to kInlineSize / 2 bytes stays in the object itself (on
+// the stack), a longer one goes to the heap.
+class FoldBuffer {
+ public:
+  static constexpr size_t kInlineSize = 256;
+
+  FoldBuffer() = default;
+  FoldBuffer(const FoldBuffer&) = delete;
+  FoldBuffer& operator=(const FoldBuffer&) = delete;
+
+  std::string_view View() const { return {m_data, m_size}; }
+
+  // Room for n bytes, the contents dropped (for the fold functions).
+  char* Reset(size_t n) {
+    m_size = 0;
+    if (n > m_capacity) {
+      m_heap = std::make_unique<char[]>(n);
+      m_data = m_heap.get();
+      m_capacity = n;
+    }
+    return m_data;
+  }
+  void SetSize(size_t n) { m_size = n; }
+
+ private:
+  char m_inline[kInlineSize];
+  std::unique_ptr<char[]> m_heap;
+  char* m_data = m_inline;
+  size_t m_capacity = kInlineSize;
+  size_t m_size = 0;
+};
+
+// Makes key hold FoldKey(s) (s must not lie in key itself). On Linux nothing
+// is allocated for a text of up to kInlineSize / 2 bytes.
+void FoldKeyInto(std::string_view s, FoldBuffer& key);
+
+// The hash of a key already folded: HashFoldKey(FoldKey(s)) == FoldHash(s),
+// so that a stored name can keep its key and hash, and a lookup fold its
+// argument once (FoldKeyInto), hash the key and compare keys bytewise.
+size_t HashFoldKey(std::string_view key);
 
 // s with every letter in upper case (simple Unicode mapping: "é" -> "É"; on
 // Windows the system's upper-casing of the ANSI code page).

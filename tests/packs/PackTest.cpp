@@ -64,6 +64,16 @@ testing::AssertionResult IsSoundName(const CString& name) {
   return testing::AssertionSuccess();
 }
 
+// Short names are shown on instrument displays: at most this many characters.
+constexpr size_t kShortNameLimit = 12;
+
+// Characters of a UTF-8 text (continuation bytes not counted).
+size_t Characters(const CString& name) {
+  const std::string s = host::Utf8(name.GetStdString());
+  return static_cast<size_t>(
+      std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 // True when text holds no lower-case letter: ASCII, Latin-1 (à..ÿ) or œ.
 bool HasNoLowerCase(const std::string& text) {
   for (size_t i = 0; i < text.size(); ++i) {
@@ -94,6 +104,7 @@ TEST(Pack, EveryDataKindHasNamesThatFindItBack) {
     ASSERT_TRUE(IsSoundName(longName)) << "long name of " << kind;
     ASSERT_TRUE(IsSoundName(shortName)) << "short name of " << kind;
     EXPECT_LE(shortName.GetLength(), longName.GetLength()) << kind << " " << shortName << " / " << longName;
+    EXPECT_LE(Characters(shortName), kShortNameLimit) << kind << " " << shortName;
     EXPECT_EQ(Data().GetTypeFromLongName(longName), kind) << longName;
     EXPECT_EQ(Data().GetTypeFromShortName(shortName), kind) << shortName;
     EXPECT_EQ(Data().GetTypeFromAnyName(longName), kind) << longName;
@@ -116,6 +127,7 @@ TEST(Pack, EveryUnitHasNamesThatFindItBack) {
     ASSERT_TRUE(IsSoundName(longName)) << "long name of unit " << unit;
     ASSERT_TRUE(IsSoundName(shortName)) << "short name of unit " << unit;
     EXPECT_LE(shortName.GetLength(), longName.GetLength()) << unit << " " << shortName << " / " << longName;
+    EXPECT_LE(Characters(shortName), kShortNameLimit) << unit << " " << shortName;
     EXPECT_EQ(Units().GetUnitFromLongName(longName), unit) << longName;
     EXPECT_EQ(Units().GetUnitFromShortName(shortName), unit) << shortName;
     EXPECT_EQ(Units().GetUnitFromAnyName(longName), unit) << longName;
@@ -163,6 +175,13 @@ int FoundAs(int kind, int value) {
   return value;
 }
 
+// Ship types whose short label joins two short pieces, the category of the
+// tens digit and its hazardous category or "no additional information": each
+// piece keeps to the limit, the label may not.
+bool JoinsTwoShortPieces(int kind, int value) {
+  return kind == 109 && value / 10 != 3 && value / 10 != 5 && value % 10 != 0;
+}
+
 TEST(Pack, EveryLabelFindsItsCodeBack) {
   std::vector<int> labelled;
   size_t labels = 0;
@@ -176,6 +195,9 @@ TEST(Pack, EveryLabelFindsItsCodeBack) {
       const CString shortName = Data().GetEnumShortName(kind, value);
       ASSERT_TRUE(IsSoundName(longName)) << "long label of " << kind << "/" << value;
       ASSERT_TRUE(IsSoundName(shortName)) << "short label of " << kind << "/" << value;
+      if (!JoinsTwoShortPieces(kind, value)) {
+        EXPECT_LE(Characters(shortName), kShortNameLimit) << kind << "/" << value << " " << shortName;
+      }
       const int expected = FoundAs(kind, value);
       EXPECT_EQ(Data().GetEnumValueFromLongName(kind, longName), expected) << kind << " " << longName;
       EXPECT_EQ(Data().GetEnumValueFromShortName(kind, shortName), expected) << kind << " " << shortName;
@@ -208,6 +230,9 @@ constexpr Text kTexts[] = {
     {"en", kDataShort, 106, 0, "GPS port"},
     {"en", kDataLong, 107, 0, "GPS offset from starboard side"},
     {"en", kDataUpper, 20, 0, "RUDDER ANGLE"},
+    {"en", kDataShort, 23, 0, "Leeway spd"},
+    {"en", kDataLong, 23, 0, "Leeway speed"},
+    {"en", kDataLong, 64, 0, "Bearing to fish school"},
     {"en", kUnitShort, 29, 0, "kn"},
     {"en", kUnitShort, 33, 0, "°C"},
     {"en", kUnitShort, 27, 0, "inHg"},
@@ -215,18 +240,22 @@ constexpr Text kTexts[] = {
     {"en", kUnitLong, 11, 0, "Fathoms"},
     {"en", kNorthLong, 2, 0, "Magnetic north"},
     {"en", kLabelShort, 109, 21, "WIG haz. cat. A"},
-    {"en", kLabelLong, 109, 21, "Wing-in-ground craft carrying hazardous category A"},
+    {"en", kLabelLong, 109, 21, "Wing-in-ground craft carrying hazardous cargo, category A"},
     {"en", kLabelLong, 109, 20, "Wing-in-ground craft"},
     {"en", kLabelLong, 109, 29, "Wing-in-ground craft (no additional information)"},
-    {"en", kLabelShort, 109, 30, "Vessel: fishing"},
+    {"en", kLabelShort, 109, 30, "Fishing"},
     {"en", kLabelLong, 109, 30, "Vessel engaged in fishing"},
-    {"en", kLabelLong, 109, 84, "Tanker carrying hazardous category D"},
+    {"en", kLabelLong, 109, 84, "Tanker carrying hazardous cargo, category D"},
     {"en", kLabelLong, 109, 52, "Tug"},
     {"en", kLabelLong, 62, 4, "Real-time kinematic, fixed integers"},
+    {"en", kLabelLong, 62, 5, "Real-time kinematic, floating integers"},
     {"en", kLabelLong, 110, 2, "Not under command"},
+    {"en", kLabelShort, 110, 0, "U/W engine"},
     {"en", kLabelLong, 110, 15, "Not defined"},
     {"en", kLabelLong, 58, 112, "EPIRB emission"},
     {"en", kLabelLong, 121, 1, "High (10 m or less)"},
+    {"en", kLabelShort, 123, 5, "Base station"},
+    {"en", kLabelLong, 123, 5, "Base station"},
     {"en", kUnitShort, 4, 0, "\""},
     {"en", kLabelLong, 142, 4, "Alternating channels A and B"},
     {"en", kLabelShort, 135, 1, "Yes"},
@@ -237,6 +266,9 @@ constexpr Text kTexts[] = {
     {"fr", kDataLong, 8, 0, "Profondeur sous sonde"},
     {"fr", kDataLong, 9, 0, "Vitesse du vent apparent"},
     {"fr", kDataShort, 106, 0, "GPS bâbord"},
+    {"fr", kDataShort, 64, 0, "Rlvt banc"},
+    {"fr", kDataLong, 64, 0, "Relèvement du banc de poissons"},
+    {"fr", kDataLong, 112, 0, "Cap à suivre"},
     {"fr", kDataUpper, 14, 0, "TEMPÉRATURE DE SURFACE"},
     {"fr", kDataUpper, 21, 0, "ANGLE DE GÎTE"},
     {"fr", kDataUpper, 104, 0, "DÉCALAGE DU GPS DEPUIS L'ÉTRAVE"},
@@ -245,11 +277,23 @@ constexpr Text kTexts[] = {
     {"fr", kDataUpper, 92, 0, "HEURE D'ARRIVÉE ESTIMÉE"},
     {"fr", kUnitShort, 29, 0, "nd"},
     {"fr", kUnitLong, 29, 0, "Nœuds"},
+    {"fr", kUnitShort, 13, 0, "ft"},
+    {"fr", kUnitShort, 19, 0, "ft²"},
     {"fr", kNorthLong, 2, 0, "Nord magnétique"},
-    {"fr", kLabelShort, 109, 21, "Effet de sol mat. dang. cat. A"},
-    {"fr", kLabelLong, 109, 21, "Engin à effet de sol transportant des marchandises dangereuses de catégorie A"},
-    {"fr", kLabelLong, 109, 30, "Navire en pêche"},
+    {"fr", kLabelShort, 109, 21, "Navion MD cat. A"},
+    {"fr", kLabelLong, 109, 21, "Engin à effet de surface transportant des marchandises dangereuses de catégorie A"},
+    {"fr", kLabelShort, 109, 30, "Pêche"},
+    {"fr", kLabelLong, 109, 30, "Navire de pêche"},
+    {"fr", kLabelLong, 109, 34, "Navire effectuant des opérations de plongée"},
+    {"fr", kLabelLong, 109, 36, "Navire à voile"},
+    {"fr", kLabelShort, 109, 50, "Pilotine"},
+    {"fr", kLabelLong, 109, 50, "Pilotine"},
+    {"fr", kLabelLong, 62, 6, "Position estimée (navigation à l'estime)"},
     {"fr", kLabelLong, 110, 2, "Non maître de sa manœuvre"},
+    {"fr", kLabelShort, 110, 0, "Route moteur"},
+    {"fr", kLabelShort, 58, 101, "Voie d'eau"},
+    {"fr", kLabelLong, 58, 110, "Homme à la mer"},
+    {"fr", kLabelShort, 137, 2, "Sans danger"},
 
     {"es", kDataShort, 3, 0, "SOG"},
     {"es", kDataLong, 3, 0, "Velocidad sobre el fondo"},

@@ -21,6 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include "LocaleCases.h"
+#include "platform/ResourceLanguage.h"
+#include "platform/ResourceTree.h"
+
 namespace lexo {
 namespace platform {
 
@@ -44,6 +48,8 @@ void PrintTo(ModuleOpenError error, std::ostream* os) {
   }
   *os << "ModuleOpenError(" << static_cast<int>(error) << ")";
 }
+
+void PrintTo(ResourceReason reason, std::ostream* os) { *os << Describe(reason); }
 
 namespace {
 
@@ -176,6 +182,19 @@ void ExpectStrings(const ResourceModule& module, const std::vector<StringCase>& 
 
 constexpr size_t kAll = std::numeric_limits<size_t>::max();
 
+// Why reading `id` gives what it gives.
+ResourceReason WhyRead(const ResourceModule& module, uint32_t id) {
+  ResourceError error;
+  module.ReadString(id, kAll, &error);
+  return error.reason;
+}
+
+// The first fault met at open, or kNone.
+ResourceReason FirstFault(const ResourceModule& module) {
+  const std::vector<ResourceError> faults = module.Faults();
+  return faults.empty() ? ResourceReason::kNone : faults.front().reason;
+}
+
 // A whole block read at once gives each string as reading it alone does, at
 // every cut (through a surrogate pair, at the limit, past the text).
 void ExpectBlocksMatchStrings(const ResourceModule& module) {
@@ -268,6 +287,30 @@ TEST(ResourceModuleStrings, ReadsStringsById) {
   ExpectBlocksMatchStrings(*module);
 }
 
+TEST(ResourceModuleStrings, SaysWhyAReadIsEmpty) {
+  std::unique_ptr<ResourceModule> module = ResourceModule::Open(LEXO_STRINGS_DLL);
+  ASSERT_NE(module, nullptr);
+  EXPECT_TRUE(module->Faults().empty());
+  struct Case {
+    uint32_t id;
+    ResourceError expected;
+  } cases[] = {
+      {1, {}},
+      {3, {}},  // present but empty
+      {7, {}},  // a gap reads as an empty string
+      {100, {ResourceReason::kNoSuchBlock, 7, ResourceError::kNoOffset}},
+      {0x10000, {ResourceReason::kIdOutOfRange, ResourceError::kNoBlock, ResourceError::kNoOffset}},
+  };
+  for (const Case& c : cases) {
+    ResourceError error{ResourceReason::kUnreadable, 1, 1};
+    module->ReadString(c.id, kAll, &error);
+    EXPECT_EQ(error, c.expected) << "id " << c.id << ": " << Describe(error);
+    error = ResourceError{ResourceReason::kUnreadable, 1, 1};
+    module->ReadStringBlock(c.id, kAll, &error);
+    EXPECT_EQ(error, c.expected) << "block of " << c.id << ": " << Describe(error);
+  }
+}
+
 TEST(ResourceModuleStrings, CutsAtCharactersNotBytesOrUnits) {
   std::unique_ptr<ResourceModule> module = ResourceModule::Open(LEXO_STRINGS_DLL);
   ASSERT_NE(module, nullptr);
@@ -288,14 +331,31 @@ TEST(ResourceModuleStrings, CutsAtCharactersNotBytesOrUnits) {
                          });
 }
 
-TEST(ResourceModuleStrings, PrefersNeutralLanguageElseFirstListed) {
-  std::unique_ptr<ResourceModule> module = ResourceModule::Open(LEXO_LANGUAGES_DLL);
-  ASSERT_NE(module, nullptr);
-  ExpectStrings(*module, {
-                             {1, kAll, "Neutral default"},  // 0x0400 over 0x0009, listed first
-                             {17, kAll, "German"},          // neither neutral: 0x0407 is listed first
-                             {33, kAll, "Neutral"},         // 0x0000 over 0x0400
-                         });
+// Preferences as the locale gives them: the user's language, the system's.
+constexpr LanguagePreference kNoLanguage{0, 0};
+constexpr LanguagePreference kGerman{0x0407, 0x0407};
+constexpr LanguagePreference kItalian{0x0410, 0x0410};
+
+TEST(ResourceModuleStrings, ChoosesLanguagesAsTheSystemLoader) {
+  // Block 1: 0x0009, 0x0400; block 2: 0x0407, 0x0409; block 3: 0x0000, 0x0400.
+  struct Case {
+    const char* name;
+    LanguagePreference languages;
+    std::string id1, id17, id33;
+  } cases[] = {
+      // No language is English (United States), whose primary language 0x0009
+      // wins over 0x0400, which is no neutral language to the loader.
+      {"no language", kNoLanguage, "English", "English US", "Neutral"},
+      {"German", kGerman, "English", "German", "Neutral"},
+      // Neither Italian nor English (United States): the first listed.
+      {"French, no block in it", {0x040C, 0x040C}, "English", "English US", "Neutral"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<ResourceModule> module = ResourceModule::Open(LEXO_LANGUAGES_DLL, c.languages);
+    ASSERT_NE(module, nullptr);
+    ExpectStrings(*module, {{1, kAll, c.id1}, {17, kAll, c.id17}, {33, kAll, c.id33}});
+  }
 }
 
 TEST_F(ResourceModuleTest, LanguageChoiceFollowsDirectoryOrderNotIds) {
@@ -304,10 +364,10 @@ TEST_F(ResourceModuleTest, LanguageChoiceFollowsDirectoryOrderNotIds) {
     size_t first = image.LanguageEntry(block, 0);
     std::swap_ranges(image.b.begin() + first, image.b.begin() + first + 8, image.b.begin() + first + 8);
   }
-  std::unique_ptr<ResourceModule> module = OpenValid(Write(image.b));
+  std::unique_ptr<ResourceModule> module = ResourceModule::Open(Write(image.b), kItalian);
   ASSERT_NE(module, nullptr);
   ExpectStrings(*module, {
-                             {1, kAll, "Neutral default"},
+                             {1, kAll, "Neutral default"},  // the first listed, now 0x0400
                              {17, kAll, "English US"},
                              {33, kAll, "Neutral"},  // exactly neutral wins though listed second
                          });
@@ -359,48 +419,62 @@ TEST_F(ResourceModuleTest, UnpairedSurrogatesBecomeReplacementCharacters) {
 }
 
 TEST_F(ResourceModuleTest, RejectsFilesThatAreNotModules) {
+  using R = ResourceReason;
   struct Case {
     const char* name;
     std::function<void(Image&)> patch;
+    ResourceReason reason;
   } cases[] = {
-      {"empty file", [](Image& m) { m.b.clear(); }},
-      {"DOS header only", [](Image& m) { m.b.resize(64); }},
-      {"DOS stub without PE header", [](Image& m) { m.b.resize(m.Pe()); }},
-      {"no MZ", [](Image& m) { m.b[0] = 'N'; }},
-      {"no PE signature", [](Image& m) { m.b[m.Pe() + 3] = 1; }},
-      {"e_lfanew at the end", [](Image& m) { m.Set32(0x3C, static_cast<uint32_t>(m.b.size()) - 4); }},
-      {"e_lfanew wraps", [](Image& m) { m.Set32(0x3C, 0xFFFFFFFE); }},
-      {"unknown optional header magic", [](Image& m) { m.Set16(m.Optional(), 0x107); }},
-      {"optional header shorter than its fields", [](Image& m) { m.Set16(m.Coff() + 16, 96); }},
-      {"optional header past the end", [](Image& m) { m.Set16(m.Coff() + 16, 0xFFF0); }},
-      {"section table past the end", [](Image& m) { m.Set16(m.Coff() + 2, 0xFFFF); }},
-      {"cut inside the section table", [](Image& m) { m.b.resize(m.HeadersEnd() - 1); }},
+      {"empty file", [](Image& m) { m.b.clear(); }, R::kNotPeFile},
+      {"MZ and nothing more", [](Image& m) { m.b.resize(2); }, R::kTruncatedHeaders},
+      {"DOS header only", [](Image& m) { m.b.resize(64); }, R::kTruncatedHeaders},
+      {"DOS stub without PE header", [](Image& m) { m.b.resize(m.Pe()); }, R::kTruncatedHeaders},
+      {"no MZ", [](Image& m) { m.b[0] = 'N'; }, R::kNotPeFile},
+      {"no PE signature", [](Image& m) { m.b[m.Pe() + 3] = 1; }, R::kNotPeFile},
+      {"e_lfanew at the end", [](Image& m) { m.Set32(0x3C, static_cast<uint32_t>(m.b.size()) - 4); },
+       R::kTruncatedHeaders},
+      {"e_lfanew wraps", [](Image& m) { m.Set32(0x3C, 0xFFFFFFFE); }, R::kTruncatedHeaders},
+      {"unknown optional header magic", [](Image& m) { m.Set16(m.Optional(), 0x107); }, R::kBadOptionalHeader},
+      {"optional header shorter than its fields", [](Image& m) { m.Set16(m.Coff() + 16, 96); }, R::kBadOptionalHeader},
+      {"optional header past the end", [](Image& m) { m.Set16(m.Coff() + 16, 0xFFF0); }, R::kTruncatedHeaders},
+      {"section table past the end", [](Image& m) { m.Set16(m.Coff() + 2, 0xFFFF); }, R::kTruncatedHeaders},
+      {"cut inside the section table", [](Image& m) { m.b.resize(m.HeadersEnd() - 1); }, R::kTruncatedHeaders},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const std::string path = WritePatched(c.patch);
     ModuleOpenError error = ModuleOpenError::kNone;
-    EXPECT_EQ(ResourceModule::Open(WritePatched(c.patch), &error), nullptr);
+    EXPECT_EQ(ResourceModule::Open(path, &error), nullptr);
     EXPECT_EQ(error, ModuleOpenError::kNotAModule);
+    ResourceError full;
+    EXPECT_EQ(ResourceModule::Open(path, &full), nullptr);
+    EXPECT_EQ(full.reason, c.reason) << Describe(full);
   }
 }
 
 TEST_F(ResourceModuleTest, OpensBadResourceTreesWithoutTheirStrings) {
+  using R = ResourceReason;
   struct Case {
     const char* name;
     std::function<void(Image&)> patch;
-    std::string id1;   // block 1
-    std::string id16;  // block 2
+    std::string id1;       // block 1
+    std::string id16;      // block 2
+    ResourceReason why1;   // why id 1 reads as it does
+    ResourceReason fault;  // the first fault met at open
   } cases[] = {
       {"no resource directory",
        [](Image& m) {
          m.Set32(m.ResourceDirectory(), 0);
          m.Set32(m.ResourceDirectory() + 4, 0);
        },
-       "", ""},
-      {"directory count stops before resources", [](Image& m) { m.Set32(m.Directories() - 4, 2); }, "", ""},
-      {"zero sections", [](Image& m) { m.Set16(m.Coff() + 2, 0); }, "", ""},
-      {"resource RVA outside every section", [](Image& m) { m.Set32(m.ResourceDirectory(), 0x7FFF0000); }, "", ""},
-      {"section raw data past the file", [](Image& m) { m.Set32(m.Section(".rsrc") + 20, 0x10000000); }, "", ""},
+       "", "", R::kNoResourceSection, R::kNoResourceSection},
+      {"directory count stops before resources", [](Image& m) { m.Set32(m.Directories() - 4, 2); }, "", "",
+       R::kNoResourceSection, R::kNoResourceSection},
+      {"zero sections", [](Image& m) { m.Set16(m.Coff() + 2, 0); }, "", "", R::kUnmappedAddress, R::kUnmappedAddress},
+      {"resource RVA outside every section", [](Image& m) { m.Set32(m.ResourceDirectory(), 0x7FFF0000); }, "", "",
+       R::kUnmappedAddress, R::kUnmappedAddress},
+      {"section raw data past the file", [](Image& m) { m.Set32(m.Section(".rsrc") + 20, 0x10000000); }, "", "",
+       R::kUnmappedAddress, R::kUnmappedAddress},
       {"section offset wraps 32 bits",
        [](Image& m) {
          // Shifted so that 32-bit sums land back on the real tree and data.
@@ -413,18 +487,26 @@ TEST_F(ResourceModuleTest, OpensBadResourceTreesWithoutTheirStrings) {
          m.Set32(m.ResourceDirectory(), m.U32(m.ResourceDirectory()) + shift);
          m.Set32(m.DataEntry(1), data1 + shift);
        },
-       "", ""},
-      {"string type directory points to the root", [](Image& m) { m.Set32(m.TypeEntry() + 4, 0x80000000); }, "", ""},
-      {"block directory points to the root", [](Image& m) { m.Set32(m.BlockEntry(1) + 4, 0x80000000); }, "", "Sixteen"},
+       "", "", R::kUnmappedAddress, R::kUnmappedAddress},
+      {"string type directory points to the root", [](Image& m) { m.Set32(m.TypeEntry() + 4, 0x80000000); }, "", "",
+       R::kTreeLoop, R::kTreeLoop},
+      {"block directory points to the root", [](Image& m) { m.Set32(m.BlockEntry(1) + 4, 0x80000000); }, "", "Sixteen",
+       R::kTreeLoop, R::kTreeLoop},
       {"block directory points to the block list",
-       [](Image& m) { m.Set32(m.BlockEntry(1) + 4, m.U32(m.TypeEntry() + 4)); }, "", "Sixteen"},
-      {"string type is a data entry", [](Image& m) { m.b[m.TypeEntry() + 7] &= 0x7F; }, "", ""},
-      {"block is a data entry", [](Image& m) { m.b[m.BlockEntry(1) + 7] &= 0x7F; }, "", "Sixteen"},
-      {"language is a directory", [](Image& m) { m.b[m.LanguageEntry(1, 0) + 7] |= 0x80; }, "", "Sixteen"},
-      {"directory offset past the section", [](Image& m) { m.Set32(m.TypeEntry() + 4, 0xFFFFFFF0); }, "", ""},
+       [](Image& m) { m.Set32(m.BlockEntry(1) + 4, m.U32(m.TypeEntry() + 4)); }, "", "Sixteen", R::kTreeLoop,
+       R::kTreeLoop},
+      {"string type is a data entry", [](Image& m) { m.b[m.TypeEntry() + 7] &= 0x7F; }, "", "", R::kWrongEntryKind,
+       R::kWrongEntryKind},
+      {"block is a data entry", [](Image& m) { m.b[m.BlockEntry(1) + 7] &= 0x7F; }, "", "Sixteen", R::kWrongEntryKind,
+       R::kWrongEntryKind},
+      {"language is a directory", [](Image& m) { m.b[m.LanguageEntry(1, 0) + 7] |= 0x80; }, "", "Sixteen",
+       R::kWrongEntryKind, R::kWrongEntryKind},
+      {"directory offset past the section", [](Image& m) { m.Set32(m.TypeEntry() + 4, 0xFFFFFFF0); }, "", "",
+       R::kTreeOutOfBounds, R::kTreeOutOfBounds},
       {"data entry offset past the section", [](Image& m) { m.Set32(m.LanguageEntry(1, 0) + 4, 0x7FFFFFF0); }, "",
-       "Sixteen"},
-      {"data RVA outside every section", [](Image& m) { m.Set32(m.DataEntry(1), 0x7FFF0000); }, "", "Sixteen"},
+       "Sixteen", R::kTreeOutOfBounds, R::kTreeOutOfBounds},
+      {"data RVA outside every section", [](Image& m) { m.Set32(m.DataEntry(1), 0x7FFF0000); }, "", "Sixteen",
+       R::kUnmappedAddress, R::kUnmappedAddress},
       {"data RVA in a section's zero-filled tail",
        [](Image& m) {
          // .idata grows a virtual tail whose RVAs, were they backed by the
@@ -433,27 +515,29 @@ TEST_F(ResourceModuleTest, OpensBadResourceTreesWithoutTheirStrings) {
          m.Set32(s + 8, m.U32(m.Section(".rsrc") + 12) - m.U32(s + 12));
          m.Set32(m.DataEntry(1), static_cast<uint32_t>(m.U32(s + 12) + m.BlockData(1) - m.U32(s + 20)));
        },
-       "", "Sixteen"},
+       "", "Sixteen", R::kUnmappedAddress, R::kUnmappedAddress},
       // Entries skipped or clamped leave the rest readable.
       {"named entry whose offset equals the string type", [](Image& m) { m.Set32(m.Root() + 16, 0x80000006); }, "Hello",
-       "Sixteen"},
+       "Sixteen", R::kNone, R::kNone},
       {"huge root entry count",
        [](Image& m) {
          m.Set16(m.Root() + 12, 0xFFFF);
          m.Set16(m.Root() + 14, 0xFFFF);
        },
-       "Hello", "Sixteen"},
-      {"huge block entry count", [](Image& m) { m.Set16(m.Target(m.TypeEntry()) + 14, 0xFFFF); }, "Hello", "Sixteen"},
-      {"data size past the section", [](Image& m) { m.Set32(m.DataEntry(1) + 4, 0xFFFFFFF0); }, "Hello", "Sixteen"},
+       "Hello", "Sixteen", R::kNone, R::kTreeOutOfBounds},
+      {"huge block entry count", [](Image& m) { m.Set16(m.Target(m.TypeEntry()) + 14, 0xFFFF); }, "Hello", "Sixteen",
+       R::kNone, R::kTreeOutOfBounds},
+      {"data size past the section", [](Image& m) { m.Set32(m.DataEntry(1) + 4, 0xFFFFFFF0); }, "Hello", "Sixteen",
+       R::kNone, R::kBlockPastSection},
       {"data RVA plus size wraps 32 bits", [](Image& m) { m.Set32(m.DataEntry(1) + 4, 0x20 - m.U32(m.DataEntry(1))); },
-       "Hello", "Sixteen"},
+       "Hello", "Sixteen", R::kNone, R::kBlockPastSection},
       {"section sizes wrap 32 bits with its address and offset",
        [](Image& m) {
          size_t s = m.Section(".rsrc");
          m.Set32(s + 8, 0xFFFFFFFF);
          m.Set32(s + 16, 0xFFFFFFFF);
        },
-       "Hello", "Sixteen"},
+       "Hello", "Sixteen", R::kNone, R::kNone},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -461,6 +545,8 @@ TEST_F(ResourceModuleTest, OpensBadResourceTreesWithoutTheirStrings) {
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(module->ReadString(1, kAll), c.id1);
     EXPECT_EQ(module->ReadString(16, kAll), c.id16);
+    EXPECT_EQ(WhyRead(*module, 1), c.why1);
+    EXPECT_EQ(FirstFault(*module), c.fault);
   }
 }
 
@@ -470,34 +556,49 @@ TEST_F(ResourceModuleTest, StringsEndWithTheirBlockData) {
     const char* name;
     std::function<void(Image&)> patch;
     std::vector<std::string> ids_0_to_4;
-    std::string id16;  // block 2, after block 1 in the section
+    std::string id16;     // block 2, after block 1 in the section
+    ResourceReason why2;  // why id 2 reads as it does
+    ResourceReason fault;
   } cases[] = {
       {"length runs past the block",
        [](Image& m) { m.Set16(m.StringAt(2), 0xFFFF); },
        {"Zero", "Hello", "", "", ""},
-       "Sixteen"},
+       "Sixteen",
+       ResourceReason::kTruncatedBlock,
+       ResourceReason::kNone},
       {"block ends inside a string",
        [](Image& m) {
          uint32_t cut = static_cast<uint32_t>(m.UnitAt(2, 3) - m.BlockData(1));
          m.Set32(m.DataEntry(1) + 4, cut);
        },
        {"Zero", "Hello", "", "", ""},
-       "Sixteen"},
+       "Sixteen",
+       ResourceReason::kTruncatedBlock,
+       ResourceReason::kNone},
       {"block ends right after a string",
        [](Image& m) {
          uint32_t cut = static_cast<uint32_t>(m.StringAt(3) - m.BlockData(1));
          m.Set32(m.DataEntry(1) + 4, cut);
        },
        {"Zero", "Hello", accented, "", ""},
-       "Sixteen"},
+       "Sixteen",
+       ResourceReason::kNone,
+       ResourceReason::kNone},
       {"section raw data ends inside the block",
        [](Image& m) {
          size_t s = m.Section(".rsrc");
          m.Set32(s + 16, static_cast<uint32_t>(m.UnitAt(2, 3) - m.U32(s + 20)));
        },
        {"Zero", "Hello", "", "", ""},
-       ""},
-      {"empty block", [](Image& m) { m.Set32(m.DataEntry(1) + 4, 0); }, {"", "", "", "", ""}, "Sixteen"},
+       "",
+       ResourceReason::kTruncatedBlock,
+       ResourceReason::kBlockPastSection},
+      {"empty block",
+       [](Image& m) { m.Set32(m.DataEntry(1) + 4, 0); },
+       {"", "", "", "", ""},
+       "Sixteen",
+       ResourceReason::kTruncatedBlock,
+       ResourceReason::kNone},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -508,6 +609,13 @@ TEST_F(ResourceModuleTest, StringsEndWithTheirBlockData) {
     }
     EXPECT_EQ(module->ReadString(16, kAll), c.id16);
     ExpectBlocksMatchStrings(*module);
+    EXPECT_EQ(WhyRead(*module, 2), c.why2);
+    EXPECT_EQ(FirstFault(*module), c.fault);
+    // Every case cuts block 1 before its sixteenth string.
+    ResourceError block;
+    module->ReadStringBlock(0, kAll, &block);
+    EXPECT_EQ(block.reason, ResourceReason::kTruncatedBlock);
+    EXPECT_EQ(block.block, 1u);
   }
 }
 
@@ -551,6 +659,7 @@ TEST_F(ResourceModuleTest, FileShrunkAfterOpenReadsAsMissing) {
       {image.HeadersEnd(), "", ""},
       {image.UnitAt(2, 3), "Hello", ""},
   };
+  // The strings cut are the file's doing, not the block's.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.size);
     std::string path = Write(image.b);
@@ -559,6 +668,7 @@ TEST_F(ResourceModuleTest, FileShrunkAfterOpenReadsAsMissing) {
     ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(c.size)), 0);
     EXPECT_EQ(module->ReadString(1, kAll), c.id1);
     EXPECT_EQ(module->ReadString(2, kAll), c.id2);
+    EXPECT_EQ(WhyRead(*module, 2), ResourceReason::kFileChanged);
   }
 }
 
@@ -595,14 +705,15 @@ TEST_F(ResourceModuleTest, ReportsWhyAPathIsNotOpened) {
   struct Case {
     std::string path;
     ModuleOpenError expected;
+    ResourceReason reason;
   } cases[] = {
-      {dir_ + "/missing.dll", ModuleOpenError::kNotFound},
-      {dir_ + "/missing/m.dll", ModuleOpenError::kNotFound},
-      {module + "/m.dll", ModuleOpenError::kNotFound},
-      {dir_, ModuleOpenError::kNotRegularFile},
-      {fifo, ModuleOpenError::kNotRegularFile},  // must not wait for a writer
-      {socket_path, ModuleOpenError::kNotRegularFile},
-      {"/dev/zero", ModuleOpenError::kNotRegularFile},
+      {dir_ + "/missing.dll", ModuleOpenError::kNotFound, ResourceReason::kNotFound},
+      {dir_ + "/missing/m.dll", ModuleOpenError::kNotFound, ResourceReason::kNotFound},
+      {module + "/m.dll", ModuleOpenError::kNotFound, ResourceReason::kNotFound},
+      {dir_, ModuleOpenError::kNotRegularFile, ResourceReason::kNotRegularFile},
+      {fifo, ModuleOpenError::kNotRegularFile, ResourceReason::kNotRegularFile},  // must not wait for a writer
+      {socket_path, ModuleOpenError::kNotRegularFile, ResourceReason::kNotRegularFile},
+      {"/dev/zero", ModuleOpenError::kNotRegularFile, ResourceReason::kNotRegularFile},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -610,6 +721,9 @@ TEST_F(ResourceModuleTest, ReportsWhyAPathIsNotOpened) {
     EXPECT_EQ(ResourceModule::Open(c.path, &error), nullptr);
     EXPECT_EQ(error, c.expected);
     EXPECT_EQ(ResourceModule::Open(c.path), nullptr);
+    ResourceError full;
+    EXPECT_EQ(ResourceModule::Open(c.path, &full), nullptr);
+    EXPECT_EQ(full.reason, c.reason);
   }
   close(sock);
 }
@@ -621,6 +735,203 @@ TEST_F(ResourceModuleTest, ReportsFileWithoutReadPermission) {
   ModuleOpenError error = ModuleOpenError::kNone;
   EXPECT_EQ(ResourceModule::Open(path, &error), nullptr);
   EXPECT_EQ(error, ModuleOpenError::kUnreadable);
+  ResourceError full;
+  EXPECT_EQ(ResourceModule::Open(path, &full), nullptr);
+  EXPECT_EQ(full.reason, ResourceReason::kUnreadable);
+}
+
+// Sets the locale variables for its life; null unsets one.
+class ScopedLocale {
+ public:
+  ScopedLocale(const char* lang, const char* lc_messages, const char* lc_ctype, const char* lc_all) {
+    Set("LANG", lang);
+    Set("LC_MESSAGES", lc_messages);
+    Set("LC_CTYPE", lc_ctype);
+    Set("LC_ALL", lc_all);
+  }
+  ~ScopedLocale() {
+    for (const Saved& saved : saved_) {
+      if (saved.set) {
+        setenv(saved.name, saved.value.c_str(), 1);
+      } else {
+        unsetenv(saved.name);
+      }
+    }
+  }
+  ScopedLocale(const ScopedLocale&) = delete;
+  ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+ private:
+  struct Saved {
+    const char* name;
+    bool set;
+    std::string value;
+  };
+  void Set(const char* name, const char* value) {
+    const char* old = getenv(name);
+    saved_.push_back(Saved{name, old != nullptr, old != nullptr ? old : ""});
+    if (value != nullptr) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  std::vector<Saved> saved_;
+};
+
+TEST(ResourceLanguage, LanguageOfLocaleNames) {
+  struct Case {
+    const char* name;
+    uint16_t langid;
+  } cases[] = {
+      {"fr_FR.UTF-8", 0x040C},
+      {"de_DE", 0x0407},
+      {"nb_NO", 0x0414},
+      {"es_ES", 0x0C0A},
+      {"it_IT", 0x0410},
+      {"en_GB", 0x0809},
+      {"en_US.ISO-8859-1", 0x0409},
+      {"fr_CA", 0x0C0C},
+      {"de_AT@euro", 0x0C07},
+      // A language alone, or with a territory the table lacks: its main one.
+      {"fr", 0x040C},
+      {"fr.UTF-8", 0x040C},
+      {"fr_XX", 0x040C},
+      {"fr_FRA", 0x040C},
+      // No language.
+      {"C", 0},
+      {"POSIX", 0},
+      {"C.UTF-8", 0},
+      {"", 0},
+      {nullptr, 0},
+      {"_FR", 0},
+      {"xx_FR", 0},
+      {"f_FR", 0},
+      {"fra_FR", 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LanguageOfLocale(c.name), c.langid) << (c.name != nullptr ? c.name : "(null)");
+  }
+}
+
+TEST(ResourceLanguage, UserLanguageFromMessagesSystemLanguageFromCharacters) {
+  struct Case {
+    const char* lang;
+    const char* lc_messages;
+    const char* lc_ctype;
+    const char* lc_all;
+    uint16_t user;
+    uint16_t system;
+  } cases[] = {
+      {nullptr, nullptr, nullptr, nullptr, 0, 0},
+      {"fr_FR.UTF-8", nullptr, nullptr, nullptr, 0x040C, 0x040C},
+      {"fr_FR.UTF-8", "de_DE", nullptr, nullptr, 0x0407, 0x040C},
+      {"fr_FR.UTF-8", nullptr, "de_DE", nullptr, 0x040C, 0x0407},
+      {"fr_FR.UTF-8", "de_DE", "nb_NO", "it_IT", 0x0410, 0x0410},
+      {"fr_FR", "", "", "", 0x040C, 0x040C},  // set but empty counts as unset
+      {"C", "nb_NO", nullptr, nullptr, 0x0414, 0},
+      {"en_GB", nullptr, nullptr, "POSIX", 0, 0},
+  };
+  for (const Case& c : cases) {
+    ScopedLocale locale(c.lang, c.lc_messages, c.lc_ctype, c.lc_all);
+    const LanguagePreference preference = LanguagePreference::FromEnvironment();
+    EXPECT_EQ(preference.user, c.user) << "LANG=" << (c.lang ? c.lang : "(unset)");
+    EXPECT_EQ(preference.system, c.system) << "LANG=" << (c.lang ? c.lang : "(unset)");
+  }
+}
+
+// The same table the Windows test checks under Wine: the pack opened as the
+// library opens it, with the locale in the environment.
+TEST(ResourceModuleStrings, ReadsEachLocalesLanguageAsWindowsDoes) {
+  for (const lexo_test::LocaleCase& c : lexo_test::kLocaleCases) {
+    SCOPED_TRACE(std::string("LANG=") + (c.lang ? c.lang : "") +
+                 " LC_MESSAGES=" + (c.lc_messages ? c.lc_messages : "") +
+                 " LC_CTYPE=" + (c.lc_ctype ? c.lc_ctype : "") + " LC_ALL=" + (c.lc_all ? c.lc_all : ""));
+    ScopedLocale locale(c.lang, c.lc_messages, c.lc_ctype, c.lc_all);
+    std::unique_ptr<ResourceModule> module = ResourceModule::Open(LEXO_LOCALES_DLL);
+    ASSERT_NE(module, nullptr);
+    for (size_t block = 0; block < lexo_test::kLocaleBlocks; ++block) {
+      EXPECT_EQ(module->ReadString(lexo_test::LocaleBlockId(block), kAll), c.expected[block]) << "block " << block + 1;
+    }
+    ExpectBlocksMatchStrings(*module);
+  }
+}
+
+// A minimal PE32+ module whose one section, at RVA 0x1000, holds `rsrc` as
+// the resource tree.
+Bytes BuildModule(const Bytes& rsrc) {
+  constexpr uint32_t kRva = 0x1000;
+  constexpr size_t kOptional = 112 + 16 * 8;
+  constexpr size_t kRaw = 0x200;
+  Image m(LEXO_STRINGS_DLL);  // for its setters only
+  m.b.assign(kRaw, 0);
+  m.b[0] = 'M';
+  m.b[1] = 'Z';
+  m.Set32(0x3C, 64);
+  std::memcpy(&m.b[64], "PE\0\0", 4);
+  m.Set16(68, 0x8664);
+  m.Set16(70, 1);  // sections
+  m.Set16(84, kOptional);
+  m.Set16(88, 0x20B);
+  m.Set32(88 + 108, 16);  // NumberOfRvaAndSizes
+  m.Set32(88 + 112 + 16, kRva);
+  m.Set32(88 + 112 + 20, static_cast<uint32_t>(rsrc.size()));
+  const size_t section = 88 + kOptional;
+  std::memcpy(&m.b[section], ".rsrc", 5);
+  m.Set32(section + 8, static_cast<uint32_t>(rsrc.size()));
+  m.Set32(section + 12, kRva);
+  m.Set32(section + 16, static_cast<uint32_t>(rsrc.size()));
+  m.Set32(section + 20, kRaw);
+  m.b.insert(m.b.end(), rsrc.begin(), rsrc.end());
+  return m.b;
+}
+
+TEST_F(ResourceModuleTest, StopsWalkingAHugeTreeAtItsBudget) {
+  // Blocks that all share one language directory of 65535 entries: no loop,
+  // but every block costs the walk a full directory.
+  constexpr uint32_t kEntries = 0xFFFF;
+  const uint32_t blocks = static_cast<uint32_t>(kTreeEntryBudget / kEntries) + 2;
+  const uint32_t names = 24;
+  const uint32_t languages = names + 16 + 8 * blocks;
+  const uint32_t data_entry = languages + 16 + 8 * kEntries;
+  const uint32_t data = data_entry + 16;
+  Image m(LEXO_STRINGS_DLL);
+  m.b.assign(data + 2 + 2 * 6 + 2 * 15, 0);
+  m.Set16(14, 1);
+  m.Set32(16, 6);
+  m.Set32(20, 0x80000000 | names);
+  m.Set16(names + 14, static_cast<uint16_t>(blocks));
+  for (uint32_t i = 0; i < blocks; ++i) {
+    m.Set32(names + 16 + 8 * i, i + 1);
+    m.Set32(names + 20 + 8 * i, 0x80000000 | languages);
+  }
+  m.Set16(languages + 14, static_cast<uint16_t>(kEntries));
+  m.Set32(languages + 20, data_entry);  // the first language, 0x0000
+  m.Set32(data_entry, 0x1000 + data);
+  m.Set32(data_entry + 4, static_cast<uint32_t>(m.b.size() - data));
+  m.Set16(data, 6);
+  for (size_t i = 0; i < 6; ++i) m.Set16(data + 2 + 2 * i, "Budget"[i]);
+
+  std::unique_ptr<ResourceModule> module = OpenValid(Write(BuildModule(m.b)));
+  ASSERT_NE(module, nullptr);
+  EXPECT_EQ(module->ReadString(0, kAll), "Budget");
+  const uint32_t last = (blocks - 1) * 16;
+  EXPECT_EQ(module->ReadString(last, kAll), "");
+  EXPECT_EQ(WhyRead(*module, last), ResourceReason::kBudgetExceeded);
+  EXPECT_EQ(FirstFault(*module), ResourceReason::kBudgetExceeded);
+}
+
+TEST(ResourceErrorText, NamesEachReasonAndWhereItWasFound) {
+  std::vector<std::string> texts;
+  for (int r = 0; r <= static_cast<int>(kLastResourceReason); ++r) {
+    texts.push_back(Describe(static_cast<ResourceReason>(r)));
+  }
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(std::adjacent_find(texts.begin(), texts.end()), texts.end()) << "two reasons read alike";
+  EXPECT_EQ(Describe(ResourceError{ResourceReason::kTruncatedBlock, 2, 0x41c}),
+            std::string(Describe(ResourceReason::kTruncatedBlock)) + " (identifiers 16-31, at file offset 0x41c)");
+  EXPECT_EQ(Describe(ResourceError{ResourceReason::kNoStringTable, ResourceError::kNoBlock, ResourceError::kNoOffset}),
+            Describe(ResourceReason::kNoStringTable));
 }
 
 }  // namespace

@@ -57,6 +57,47 @@ TEST(TextTest, EqualsNoCase) {
   }
 }
 
+// The key made in place is FoldKey's, and the hash of a key FoldHash's, for
+// texts past the buffer's inline room and past the hash's own buffer, one
+// buffer reused from long to short texts and back.
+TEST(TextTest, FoldKeyIntoAndHashFoldKeyAgreeWithFoldKey) {
+  std::string repeated;
+  for (int i = 0; i < 150; ++i) repeated += "Cap \xC3\x89";  // "Cap É"
+  const std::string texts[] = {
+      "",
+      "VitFond",
+      "Température de l'eau",
+      std::string(300, 'A'),
+      std::string(200, '\xff'),
+      repeated,
+      "\xC3\xA9" + std::string(600, 'x') + "\xE2\x84\xAA",
+      std::string(129, '\xC3'),
+      "ΣΟΦΟΣ",
+      std::string(1000, 'q') + "\xC3\x89",
+  };
+  lexo::text::FoldBuffer buffer;
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string& s : texts) {
+      const std::string key = FoldKey(s);
+      lexo::text::FoldKeyInto(s, buffer);
+      EXPECT_EQ(buffer.View(), key) << s.substr(0, 40);
+      EXPECT_EQ(lexo::text::HashFoldKey(key), lexo::text::FoldHash(s)) << s.substr(0, 40);
+      EXPECT_EQ(lexo::text::FoldHash(ToUpper(s)), lexo::text::FoldHash(s)) << s.substr(0, 40);
+    }
+  }
+}
+
+// A view that cuts a sequence is read up to its end only: the cut sequence
+// is stray bytes, whatever follows in memory.
+TEST(TextTest, FoldKeyIntoReadsNothingPastTheView) {
+  const std::string whole = "Cap \xC3\xA9 \xE2\x84\xAA \xF0\x90\x90\x80";  // é, Kelvin sign, U+10400
+  for (const size_t end : {5u, 10u, 13u, 14u, 15u}) {
+    lexo::text::FoldBuffer buffer;
+    lexo::text::FoldKeyInto(std::string_view(whole).substr(0, end), buffer);
+    EXPECT_EQ(buffer.View(), FoldKey(whole.substr(0, end))) << end;
+  }
+}
+
 TEST(TextTest, ToUpper) {
   EXPECT_EQ(ToUpper("Vondrel ich an exchellent choftware! "), "VONDREL ICH AN EXCHELLENT CHOFTWARE! ");
   EXPECT_EQ(ToUpper("Température du fond"), "TEMPÉRATURE DU FOND");

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "../host/HostLoader.h"
+#include "../platform/LocaleCases.h"
 #undef ReadString  // the reader's, not the system's macro
 #include "core/Compose.h"
 #include "core/StringSource.h"
@@ -62,6 +65,60 @@ TEST(WindowsResourceModule, ReportsWhyAPathIsNotOpened) {
     ModuleOpenError error = ModuleOpenError::kNone;
     EXPECT_EQ(ResourceModule::Open(c.path, &error), nullptr) << c.path;
     EXPECT_EQ(error, c.expected) << c.path;
+    lexo::platform::ResourceError full;
+    EXPECT_EQ(ResourceModule::Open(c.path, &full), nullptr) << c.path;
+    EXPECT_EQ(lexo::platform::OpenErrorOf(full.reason), c.expected) << c.path;
+  }
+}
+
+// Under Wine the user's and the system's languages come from the locale
+// variables of the environment the program was started in: the row of the
+// table shared with the Linux reader's tests that has them.
+const lexo_test::LocaleCase* LocaleCaseOfEnvironment() {
+  const auto same = [](const char* name, const char* expected) {
+    const char* value = std::getenv(name);
+    const bool unset = value == nullptr || value[0] == '\0';
+    if (expected == nullptr || expected[0] == '\0') return unset;
+    return !unset && std::strcmp(value, expected) == 0;
+  };
+  for (const lexo_test::LocaleCase& c : lexo_test::kLocaleCases) {
+    if (same("LANG", c.lang) && same("LC_MESSAGES", c.lc_messages) && same("LC_CTYPE", c.lc_ctype) &&
+        same("LC_ALL", c.lc_all)) {
+      return &c;
+    }
+  }
+  return nullptr;
+}
+
+TEST(WindowsResourceModule, ChoosesLanguagesAsTheLinuxReader) {
+  const lexo_test::LocaleCase* c = LocaleCaseOfEnvironment();
+  ASSERT_NE(c, nullptr) << "no row of LocaleCases.h has this environment's locale variables";
+  std::unique_ptr<ResourceModule> module = ResourceModule::Open(LEXO_LOCALES_DLL);
+  ASSERT_NE(module, nullptr);
+  for (size_t block = 0; block < lexo_test::kLocaleBlocks; ++block) {
+    EXPECT_EQ(module->ReadString(lexo_test::LocaleBlockId(block), kMax), c->expected[block]) << "block " << block + 1;
+  }
+}
+
+TEST(WindowsResourceModule, SaysWhetherABlockIsMissing) {
+  std::unique_ptr<ResourceModule> module = ResourceModule::Open(LEXO_STRINGS_DLL);
+  ASSERT_NE(module, nullptr);
+  struct Case {
+    uint32_t id;
+    lexo::platform::ResourceReason reason;
+  };
+  const Case cases[] = {
+      {1, lexo::platform::ResourceReason::kNone},
+      {3, lexo::platform::ResourceReason::kNone},  // present but empty
+      {100, lexo::platform::ResourceReason::kNoSuchBlock},
+      {0x10000, lexo::platform::ResourceReason::kIdOutOfRange},
+  };
+  for (const Case& c : cases) {
+    lexo::platform::ResourceError error;
+    module->ReadString(c.id, kMax, &error);
+    EXPECT_EQ(error.reason, c.reason) << c.id;
+    module->ReadStringBlock(c.id, kMax, &error);
+    EXPECT_EQ(error.reason, c.reason) << c.id;
   }
 }
 
