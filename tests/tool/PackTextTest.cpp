@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Languages.h"
 #include "Output.h"
 #include "Po.h"
 #include "RcSource.h"
@@ -132,6 +133,27 @@ TEST(ExactText, ShowsEveryCharacterThatReadsAlikeOrAsNothing) {
       {"Latin-1 \xE9", "\"Latin-1 \\xe9\""},
   };
   for (const auto& [text, shown] : cases) EXPECT_EQ(ExactText(text), shown);
+}
+
+TEST(Languages, PoLanguageCodesAndPackLanguagesBothWays) {
+  const std::pair<const char*, uint16_t> cases[] = {{"en", 0x0409},    {"fr", 0x040C},    {"fr_CA", 0x0C0C},
+                                                    {"es", 0x0C0A},    {"de_AT", 0x0C07}, {"nb", 0x0414},
+                                                    {"pt_BR", 0x0416}, {"zh_TW", 0x0404}};
+  for (const auto& [code, langid] : cases) {
+    uint16_t found = 0;
+    EXPECT_TRUE(LanguageIdOfCode(code, &found)) << code;
+    EXPECT_EQ(found, langid) << code;
+    EXPECT_EQ(CodeOfLanguageId(langid), code);
+  }
+  uint16_t found = 0;
+  EXPECT_TRUE(LanguageIdOfCode("no", &found) && found == 0x0414);
+  EXPECT_TRUE(LanguageIdOfCode("pt-BR", &found) && found == 0x0416);
+  EXPECT_TRUE(LanguageIdOfCode("fr_XX.UTF-8", &found) && found == 0x040C);  // a territory the table lacks
+  EXPECT_FALSE(LanguageIdOfCode("tlh", &found));
+  EXPECT_FALSE(LanguageIdOfCode("", &found));
+  EXPECT_EQ(CodeOfLanguageId(0x040A), "es");  // Spanish of the traditional sort: the language
+  EXPECT_EQ(CodeOfLanguageId(0x0000), "");
+  EXPECT_EQ(LanguageStatement(0x0C0A), "LANGUAGE 0x0A, 0x03");
 }
 
 TEST(PoFile, ReadsEntriesAsGettextsToolsWriteThem) {

@@ -2,7 +2,8 @@
 # oracle: SOURCE (a pack's .rc) -> lexo po export -> msgfmt -c --check-format
 # -> lexo po import -> resource compiler -> a module that reads exactly the
 # texts of MODULE (the pack the build made from SOURCE), for every
-# identifier; and the imported source exports to the very same PO file.
+# identifier; the imported source exports to the very same PO file, and so
+# does MODULE.
 #   cmake -DLEXO=<lexo> [-DEMULATOR=<wine>] [-DPATH_PREFIX=Z:] -DSOURCE=<.rc> -DMODULE=<.dll>
 #         -DWORK=<dir> -DMSGFMT=<msgfmt> -DWINDRES=<windres> -DCPP=<cpp> -DLD=<ld> -P PoRoundTrip.cmake
 set(ENV{SOURCE_DATE_EPOCH} 1700000000)
@@ -52,6 +53,14 @@ file(READ ${WORK}/again.po again)
 if(NOT first STREQUAL again)
   execute_process(COMMAND diff ${WORK}/export.po ${WORK}/again.po OUTPUT_VARIABLE shown)
   message(FATAL_ERROR "the imported source exports otherwise:\n${shown}")
+endif()
+# The built module exports as its source does, language included (its
+# comment aside, which only the source holds).
+lexo(${WORK}/module.po po export ${PATH_PREFIX}${MODULE})
+file(READ ${WORK}/module.po module)
+string(REGEX REPLACE "^(#[^\n]*\n)+" "" uncommented "${first}")
+if(NOT module STREQUAL uncommented)
+  message(FATAL_ERROR "${MODULE} exports otherwise than ${SOURCE}:\n${module}")
 endif()
 string(REGEX MATCHALL "\nmsgctxt " entries "${first}")
 list(LENGTH entries count)

@@ -12,7 +12,8 @@ namespace lexotool {
 
 // The LANGID of a language code "ll" or "ll_CC" (a codeset or modifier after
 // it is ignored): "fr" is 0x040C, "fr_CA" 0x0C0C; a country the table lacks
-// gives the language's main one. False for a language it lacks.
+// gives the language's main one. False for a language it lacks. The table is
+// the pack reader's (platform/ResourceLanguage.h).
 bool LanguageIdOfCode(const std::string& code, uint16_t* language);
 
 // The language code of a LANGID: "fr" for the language's main one (0x040C),

@@ -65,6 +65,11 @@ bool ReadModule(const std::string& path, PackTexts* pack, std::FILE* err) {
                  OpenErrorReason(error).c_str());
     return false;
   }
+  const std::vector<uint16_t> languages = module->Languages();
+  if (languages.size() == 1) {
+    pack->hasLanguage = true;
+    pack->language = languages.front();
+  }
   // The reader answers at once for a block the module lacks.
   for (uint32_t id = 0; id <= 0xFFFF; ++id) {
     if (module->ReadString(id, 1).empty()) continue;

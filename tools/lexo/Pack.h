@@ -20,7 +20,8 @@ struct PackTexts {
   // Every string: of a module, each that reads non-empty (the format stores
   // an empty string like a missing one); of a source, each it defines.
   std::map<unsigned, std::string> texts;
-  // The language of the strings, when known (a source's LANGUAGE).
+  // The language of the strings, when known: a source's LANGUAGE, a
+  // module's one language.
   bool hasLanguage = false;
   uint16_t language = 0;
   // A source's own: lines, leading comment, problems.
