@@ -8,6 +8,7 @@
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #endif
 
 #include <cstdio>
@@ -43,7 +44,7 @@ const Subcommand kSubcommands[] = {
     {"groups", "[GROUP ...]", "unit groups and their members",
      "Without arguments, every unit group. A GROUP is a number or a group name (ignoring case).\n"
      "Members are listed in the group's order with their short names; * marks a member the\n"
-     "group carries without displaying it.\n"},
+     "group carries without displaying it, (no unit entry) a member number no unit has.\n"},
     {"north", "", "north references", "The north references: number, internal name, short and long name.\n"},
     {"labels", "KIND|NAME ...", "labels of the coded values of data kinds",
      "The value, short label and long label of every coded value of each data kind given, in\n"
@@ -155,6 +156,17 @@ std::string DefaultPackPath() {
   if (length > 0) {
     const std::string path(buffer.data(), static_cast<size_t>(length));
     return path.substr(0, path.rfind('/') + 1) + "ResourceDLL.dll";
+  }
+#elif defined(_WIN32)
+  std::vector<wchar_t> wide(32768);
+  const DWORD length = GetModuleFileNameW(nullptr, wide.data(), static_cast<DWORD>(wide.size()));
+  const int bytes = length == 0 ? 0
+                                : WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(length), nullptr, 0,
+                                                      nullptr, nullptr);
+  if (bytes > 0) {
+    std::string path(static_cast<size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(length), path.data(), bytes, nullptr, nullptr);
+    return path.substr(0, path.find_last_of("\\/") + 1) + "ResourceDLL.dll";
   }
 #endif
   return "ResourceDLL.dll";
