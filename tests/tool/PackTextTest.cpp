@@ -10,7 +10,7 @@
 
 #include "Languages.h"
 #include "Output.h"
-#include "Po.h"
+#include "PoFile.h"
 #include "RcSource.h"
 
 namespace lexotool {

@@ -9,9 +9,7 @@
 #define LEXO_TOOLS_PO_H_
 
 #include <cstdio>
-#include <set>
 #include <string>
-#include <vector>
 
 namespace lexotool {
 
@@ -27,23 +25,6 @@ int PoExport(const std::string& pack, std::FILE* out, std::FILE* err);
 // written) when the file cannot be read as a PO file of the library's
 // identifiers.
 int PoImport(const std::string& path, std::FILE* out, std::FILE* err);
-
-// One entry of a PO file as the reader gives it.
-struct PoEntry {
-  size_t line = 0;                    // of its msgctxt, else its msgid
-  std::vector<std::string> comments;  // translator comments ("# ..."), without "# "
-  std::set<std::string> flags;        // "fuzzy", "qt-format", ...
-  bool hasContext = false;
-  std::string context;
-  std::string id;
-  std::string str;
-  bool plural = false;
-};
-
-// Reads a PO file: its entries in order (obsolete ones left out), the header
-// first when it has one. False with *line and *message when it is not a PO
-// file (a syntax error, bytes that are not UTF-8).
-bool ParsePo(const std::string& bytes, std::vector<PoEntry>* entries, size_t* line, std::string* message);
 
 }  // namespace lexotool
 

@@ -130,7 +130,7 @@ class Parser {
         problem.line = line;
         problem.message = "not UTF-8 (byte " + Hex(static_cast<unsigned char>(text[bad]), 2) + " at column " +
                           std::to_string(column) + "); save the file as UTF-8";
-        badLines_.push_back(out_->problems.size());
+        badLines_[line] = out_->problems.size();
         out_->problems.push_back(problem);
       }
       at = end + 1;
@@ -452,9 +452,10 @@ class Parser {
     // The line's encoding problem names the string; the build would cut or
     // drop its text, so it is left out.
     out_->texts.erase(number);
-    for (size_t index : badLines_) {
-      RcProblem& problem = out_->problems[index];
-      if (problem.line == badLine && (!problem.hasId || problem.id == number)) {
+    const auto bad = badLines_.find(badLine);
+    if (bad != badLines_.end()) {
+      RcProblem& problem = out_->problems[bad->second];
+      if (!problem.hasId || problem.id == number) {
         problem.hasId = true;
         problem.id = number;
         return;
@@ -487,7 +488,7 @@ class Parser {
   bool seenStrings_ = false;
   uint16_t stringsLanguage_ = 0;
   bool stringsLanguageSet_ = false;
-  std::vector<size_t> badLines_;  // indexes of the encoding problems
+  std::map<size_t, size_t> badLines_;  // line -> index of its encoding problem
 };
 
 }  // namespace
