@@ -11,6 +11,7 @@
 #include <windows.h>
 #endif
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -75,14 +76,15 @@ const Subcommand kSubcommands[] = {
      "blank, longer than the library keeps, or holding characters outside Windows-1252\n"
      "(which a Windows host shows as \"?\"); names of one dictionary that collide (ambiguous\n"
      "reverse lookups); labels of different codes that are equal; label pieces whose\n"
-     "placeholder (%1, %2) no later piece fills; short names and composed short labels over\n"
-     "12 characters, more than instrument displays show. Of a source, also every line that\n"
+     "placeholder (%1, %2) no later piece fills; short names, and parts of short labels (a\n"
+     "piece with the pieces that fill its placeholders), over 12 characters, more than\n"
+     "instrument displays show. Of a source, also every line that\n"
      "is not UTF-8 and every identifier defined twice. Each finding names its identifiers and\n"
      "every entry that reads them. Identifiers the library does not read are notes. Exits\n"
      "with 0 when the pack is clean (notes aside), 1 with findings or when PACK cannot be\n"
      "read.\n"},
     {"strings", "PACK", "the string table of a pack",
-     "Every string of PACK (a built module, or a pack source ending in .rc): identifier and\n"
+     "Every non-empty string of PACK (a built module, or a pack source ending in .rc): id and\n"
      "text, exactly and reversibly: in double quotes, with \\\\ and \\\" for a backslash and a\n"
      "quote, \\n, \\t, \\r and \\xNN for control characters, \\uNNNN for characters that show\n"
      "as nothing or as a space.\n"},
@@ -114,10 +116,12 @@ const Subcommand* FindSubcommand(const std::string& name) {
 
 void PrintSubcommandList(std::FILE* out) {
   std::fprintf(out, "Subcommands:\n");
-  for (const Subcommand& s : kSubcommands) {
-    const std::string usage = std::string(s.name) + (*s.arguments != '\0' ? " " : "") + s.arguments;
-    std::fprintf(out, "  %-35s %s\n", usage.c_str(), s.summary);
-  }
+  const auto usageOf = [](const Subcommand& s) {
+    return std::string(s.name) + (*s.arguments != '\0' ? " " : "") + s.arguments;
+  };
+  int width = 0;
+  for (const Subcommand& s : kSubcommands) width = std::max(width, static_cast<int>(usageOf(s).size()));
+  for (const Subcommand& s : kSubcommands) std::fprintf(out, "  %-*s  %s\n", width, usageOf(s).c_str(), s.summary);
   std::fprintf(out,
                "\nRun 'lexo SUBCOMMAND --help' for details, 'lexo --version' for the version.\n"
                "Exit codes: 0 success, 1 nothing found or findings, 2 usage error.\n");
