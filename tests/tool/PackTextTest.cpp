@@ -191,6 +191,8 @@ TEST(PoFile, RefusesWhatIsNotAPoFileNamingTheLine) {
       {"msgid \"a\"\nmsgstr \"\xE9t\xE9\"\n", 2},           // not UTF-8
       {"\"loose\"\n", 1},                                   // a string continuing nothing
       {"msgctxt \"1\"\n\nmsgid \"a\"\nmsgstr \"b\"\n", 1},  // msgctxt without msgid
+      {"msgid \"a\"\nmsgstr \"b\\0c\"\n", 2},               // a NUL, which would end the text
+      {"\nmsgid \"a\"\nmsgstr \"\\351t\\351\"\n", 2},       // escapes that are not UTF-8
   };
   for (const auto& [po, expected] : cases) {
     std::vector<PoEntry> entries;

@@ -50,7 +50,15 @@ class PoParser {
 
   // Ends the entry being read, if it is whole.
   void Finish() {
-    if (state_ == kStr && !obsolete_) entries_->push_back(entry_);
+    if (state_ == kStr && !obsolete_) {
+      if (InvalidUtf8At(entry_.context) != std::string::npos || InvalidUtf8At(entry_.id) != std::string::npos ||
+          InvalidUtf8At(entry_.str) != std::string::npos) {
+        line_ = entry_.line;
+        Fail("the escapes of the entry make bytes that are not UTF-8");
+        return;
+      }
+      entries_->push_back(entry_);
+    }
     if (state_ == kId || state_ == kPlural || state_ == kContext) {
       line_ = entry_.line;
       Fail(state_ == kContext ? "msgctxt without msgid" : "msgid without msgstr");
@@ -177,6 +185,16 @@ class PoParser {
     }
   }
 
+  // The byte of an octal or hexadecimal escape; 0 would end the text.
+  bool Byte(unsigned code, std::string* value) {
+    if (code == 0) {
+      Fail("\\0 in a string: a text ends at it");
+      return false;
+    }
+    *value += static_cast<char>(code);
+    return true;
+  }
+
   // The string literal at text[at], which must end the line, unescaped as
   // gettext's tools read it.
   bool String(const std::string& text, size_t at, std::string* value) {
@@ -208,7 +226,7 @@ class PoParser {
         for (int digits = 0; digits < 3 && i < text.size() && text[i] >= '0' && text[i] <= '7'; ++digits, ++i) {
           code = code * 8 + static_cast<unsigned>(text[i] - '0');
         }
-        *value += static_cast<char>(code & 0xFF);
+        if (!Byte(code & 0xFF, value)) return false;
       } else if (e == 'x' && i + 1 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1]))) {
         ++i;
         unsigned code = 0;
@@ -216,7 +234,7 @@ class PoParser {
           const char h = text[i++];
           code = (code * 16 + static_cast<unsigned>(h <= '9' ? h - '0' : (h | 0x20) - 'a' + 10)) & 0xFF;
         }
-        *value += static_cast<char>(code);
+        if (!Byte(code, value)) return false;
       } else {
         Fail("invalid escape \\" + Printable(std::string(1, e)) + " in a string");
         return false;
