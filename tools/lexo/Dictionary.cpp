@@ -1,6 +1,7 @@
 #include "Dictionary.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -27,6 +28,17 @@ bool ParseInt(const std::string& text, int* value) {
   const long parsed = std::strtol(text.c_str(), &end, 10);
   if (errno != 0 || *end != '\0' || parsed < INT_MIN || parsed > INT_MAX) return false;
   *value = static_cast<int>(parsed);
+  return true;
+}
+
+// A whole decimal or hexadecimal floating-point number (also inf and nan),
+// or false. Out-of-range values take the infinity or zero they round to.
+bool ParseDouble(const std::string& text, double* value) {
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+  char* end = nullptr;
+  const double parsed = std::strtod(text.c_str(), &end);
+  if (*end != '\0') return false;
+  *value = parsed;
   return true;
 }
 
@@ -95,6 +107,12 @@ std::vector<int> EnumValues(XLexoDataAPI& data, int kind) {
   return out;
 }
 
+std::string UnitEntry(XLexoUnitAPI& units, int unit) {
+  const std::string symbol = Str(units.GetUnitShortName(unit));
+  return std::to_string(unit) + " " + Str(units.GetUnitInternalName(unit)) +
+         (symbol.empty() ? "" : " (" + symbol + ")");
+}
+
 std::string KindEntry(XLexoDataAPI& data, int kind) {
   return std::to_string(kind) + " " + Str(data.GetInternalName(kind));
 }
@@ -125,26 +143,66 @@ std::string MembersText(XLexoUnitAPI& units, int group) {
   return Join(parts);
 }
 
+// The base unit of a data kind: the one base unit that the units of its
+// unit group convert to; "" when they convert to none (or to two, as the
+// gradient's do).
+std::string BaseUnitOfKind(_Lexo::XLexoAPI& api, int kind) {
+  const int group = api.GetUnitConversionAPI()->GetUnitGroupOfType(kind);
+  std::set<std::string> bases;
+  for (unsigned member : MembersOf(*api.GetUnitAPI(), group)) {
+    const std::string base = Str(api.GetUnitConversionAPI()->GetBaseUnit(static_cast<int>(member)));
+    if (!base.empty()) bases.insert(base);
+  }
+  return bases.size() == 1 ? *bases.begin() : std::string();
+}
+
+// The unit group of a data kind as a table shows it: blank for no unit.
+std::string UnitGroupCell(_Lexo::XLexoAPI& api, int kind) {
+  const int group = api.GetUnitConversionAPI()->GetUnitGroupOfType(kind);
+  return group == NoUnitGroup ? std::string() : std::to_string(group);
+}
+
+// The catalogue kinds that have a Signal K path, in walk order.
+std::vector<int> MappedKinds(_Lexo::XLexoAPI& api) {
+  std::vector<int> kinds;
+  for (int kind : DataKinds(*api.GetDataAPI())) {
+    if (!api.GetSignalKAPI()->GetPath(kind).IsEmpty()) kinds.push_back(kind);
+  }
+  return kinds;
+}
+
 // --- Tables ---
 
-void PrintDataTable(XLexoDataAPI& data, const std::vector<int>& kinds, std::FILE* out) {
-  Table table({{"kind", true}, {"internal name", false}, {"group", true}, {"short name", false}, {"long name", false}});
+void PrintDataTable(_Lexo::XLexoAPI& api, const std::vector<int>& kinds, std::FILE* out) {
+  XLexoDataAPI& data = *api.GetDataAPI();
+  Table table({{"kind", true},
+               {"internal name", false},
+               {"group", true},
+               {"short name", false},
+               {"long name", false},
+               {"unit group", true},
+               {"base unit", false},
+               {"Signal K path", false}});
   for (int kind : kinds) {
     table.Add({std::to_string(kind), Str(data.GetInternalName(kind)), std::to_string(data.GetGroup(kind)),
-               Str(data.GetShortName(kind)), Str(data.GetLongName(kind, false))});
+               Str(data.GetShortName(kind)), Str(data.GetLongName(kind, false)), UnitGroupCell(api, kind),
+               BaseUnitOfKind(api, kind), Str(api.GetSignalKAPI()->GetPath(kind))});
   }
   table.Print(out);
 }
 
-void PrintUnitTable(XLexoUnitAPI& units, const std::vector<int>& list, std::FILE* out) {
+void PrintUnitTable(_Lexo::XLexoAPI& api, const std::vector<int>& list, std::FILE* out) {
+  XLexoUnitAPI& units = *api.GetUnitAPI();
   Table table({{"unit", true},
                {"internal name", false},
                {"short name", false},
                {"long name", false},
+               {"base unit", false},
                {"groups (* not displayed)", false}});
   for (int unit : list) {
     table.Add({std::to_string(unit), Str(units.GetUnitInternalName(unit)), Str(units.GetUnitShortName(unit)),
-               Str(units.GetUnitLongName(unit)), GroupsOfUnit(units, unit)});
+               Str(units.GetUnitLongName(unit)), Str(api.GetUnitConversionAPI()->GetBaseUnit(unit)),
+               GroupsOfUnit(units, unit)});
   }
   table.Print(out);
 }
@@ -215,6 +273,9 @@ void JsonArrayItem(std::FILE* out, bool* first, const std::string& item) {
 
 std::string JsonField(const char* key, const std::string& value) { return JsonString(key) + ": " + value; }
 
+// A string, or null for the empty one.
+std::string JsonOrNull(const std::string& text) { return text.empty() ? "null" : JsonString(text); }
+
 void DumpJson(_Lexo::XLexoAPI& api, std::FILE* out) {
   XLexoDataAPI& data = *api.GetDataAPI();
   XLexoUnitAPI& units = *api.GetUnitAPI();
@@ -224,20 +285,27 @@ void DumpJson(_Lexo::XLexoAPI& api, std::FILE* out) {
   for (int kind : DataKinds(data)) {
     std::vector<std::string> labels;
     for (int value : EnumValues(data, kind)) {
-      labels.push_back("{" + JsonField("value", std::to_string(value)) + ", " +
-                       JsonField("shortName", JsonString(Str(data.GetEnumShortName(kind, value)))) + ", " +
-                       JsonField("longName", JsonString(Str(data.GetEnumLongName(kind, value)))) + "}");
+      labels.push_back(
+          "{" + JsonField("value", std::to_string(value)) + ", " +
+          JsonField("shortName", JsonString(Str(data.GetEnumShortName(kind, value)))) + ", " +
+          JsonField("longName", JsonString(Str(data.GetEnumLongName(kind, value)))) + ", " +
+          JsonField("signalKValue", JsonOrNull(Str(api.GetSignalKAPI()->GetEnumSignalKValue(kind, value)))) + "}");
     }
     const std::string secondary =
         data.HasSecondaryNumber(kind) ? std::to_string(data.GetSecondaryNumberFromType(kind)) : "null";
+    const std::string path = Str(api.GetSignalKAPI()->GetPath(kind));
+    const std::string base = BaseUnitOfKind(api, kind);
     JsonArrayItem(out, &first,
                   "{" + JsonField("kind", std::to_string(kind)) + ", " +
                       JsonField("internalName", JsonString(Str(data.GetInternalName(kind)))) + ", " +
                       JsonField("group", std::to_string(data.GetGroup(kind))) + ", " +
                       JsonField("shortName", JsonString(Str(data.GetShortName(kind)))) + ", " +
                       JsonField("longName", JsonString(Str(data.GetLongName(kind, false)))) + ", " +
-                      JsonField("secondaryNumber", secondary) + ", " + JsonField("labels", "[" + Join(labels) + "]") +
-                      "}");
+                      JsonField("secondaryNumber", secondary) + ", " +
+                      JsonField("unitGroup", std::to_string(api.GetUnitConversionAPI()->GetUnitGroupOfType(kind))) +
+                      ", " + JsonField("baseUnit", JsonOrNull(base)) + ", " +
+                      JsonField("signalKPath", JsonOrNull(path)) + ", " +
+                      JsonField("labels", "[" + Join(labels) + "]") + "}");
   }
   std::fprintf(out, "\n  ],\n  \"units\": [");
   first = true;
@@ -249,6 +317,7 @@ void DumpJson(_Lexo::XLexoAPI& api, std::FILE* out) {
                       JsonField("internalName", JsonString(Str(units.GetUnitInternalName(unit)))) + ", " +
                       JsonField("shortName", JsonString(Str(units.GetUnitShortName(unit)))) + ", " +
                       JsonField("longName", JsonString(Str(units.GetUnitLongName(unit)))) + ", " +
+                      JsonField("baseUnit", JsonOrNull(Str(api.GetUnitConversionAPI()->GetBaseUnit(unit)))) + ", " +
                       JsonField("groups", "[" + Join(groups) + "]") + "}");
   }
   std::fprintf(out, "\n  ],\n  \"unitGroups\": [");
@@ -378,6 +447,11 @@ int PrintOverview(_Lexo::XLexoAPI& api, const std::string& packPath, std::FILE* 
   table.Add({std::to_string(groups.size()), "unit groups", groupExample});
   table.Add({std::to_string(references.size()), "north references", northExample});
   table.Add({std::to_string(labelled.size()), "data kinds with labels", labelExample});
+  const std::vector<int> mapped = MappedKinds(api);
+  table.Add({std::to_string(mapped.size()), "data kinds with a Signal K path",
+             mapped.empty()
+                 ? std::string()
+                 : KindEntry(data, mapped.front()) + ": " + Str(api.GetSignalKAPI()->GetPath(mapped.front()))});
   table.Print(out);
   return 0;
 }
@@ -385,27 +459,27 @@ int PrintOverview(_Lexo::XLexoAPI& api, const std::string& packPath, std::FILE* 
 int DataCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
   XLexoDataAPI& data = *api.GetDataAPI();
   if (args.empty()) {
-    PrintDataTable(data, DataKinds(data), out);
+    PrintDataTable(api, DataKinds(data), out);
     return 0;
   }
   int status = 0;
   const std::vector<int> kinds = ResolveAll(
       args, "data kind", [&](const std::string& arg, int* kind) { return ResolveKind(data, arg, kind); }, err, &status,
       [&](const std::string& arg) { KindNotFound(data, err, arg); });
-  if (!kinds.empty()) PrintDataTable(data, kinds, out);
+  if (!kinds.empty()) PrintDataTable(api, kinds, out);
   return status;
 }
 
 int UnitsCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
   XLexoUnitAPI& units = *api.GetUnitAPI();
   if (args.empty()) {
-    PrintUnitTable(units, Units(units), out);
+    PrintUnitTable(api, Units(units), out);
     return 0;
   }
   int status = 0;
   const std::vector<int> list = ResolveAll(
       args, "unit", [&](const std::string& arg, int* unit) { return ResolveUnit(units, arg, unit); }, err, &status);
-  if (!list.empty()) PrintUnitTable(units, list, out);
+  if (!list.empty()) PrintUnitTable(api, list, out);
   return status;
 }
 
@@ -514,15 +588,104 @@ int DumpCommand(_Lexo::XLexoAPI& api, bool json, std::FILE* out) {
     return 0;
   }
   std::fprintf(out, "Data kinds\n");
-  PrintDataTable(*api.GetDataAPI(), DataKinds(*api.GetDataAPI()), out);
+  PrintDataTable(api, DataKinds(*api.GetDataAPI()), out);
   std::fprintf(out, "\nUnits\n");
-  PrintUnitTable(*api.GetUnitAPI(), Units(*api.GetUnitAPI()), out);
+  PrintUnitTable(api, Units(*api.GetUnitAPI()), out);
   std::fprintf(out, "\nUnit groups\n");
   PrintGroupTable(*api.GetUnitAPI(), UnitGroups(*api.GetUnitAPI()), out);
   std::fprintf(out, "\nNorth references\n");
   PrintNorthTable(*api.GetGeoMagAPI(), out);
   std::fprintf(out, "\nLabels of coded values\n");
   PrintAllLabels(*api.GetDataAPI(), out);
+  return 0;
+}
+
+int ConvertCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
+  XLexoUnitAPI& units = *api.GetUnitAPI();
+  double value = 0;
+  if (!ParseDouble(args[0], &value)) {
+    std::fprintf(err, "lexo: \"%s\" is not a number.\n", Printable(args[0]).c_str());
+    return 2;
+  }
+  int from = 0, to = 0;
+  if (!ResolveUnit(units, args[1], &from)) {
+    NotFound(err, "unit", args[1]);
+    return 2;
+  }
+  if (!ResolveUnit(units, args[2], &to)) {
+    NotFound(err, "unit", args[2]);
+    return 2;
+  }
+  double result = 0;
+  if (!api.GetUnitConversionAPI()->Convert(from, to, value, result)) {
+    std::fprintf(err, "lexo: unit %s does not convert into unit %s.\n", Printable(UnitEntry(units, from)).c_str(),
+                 Printable(UnitEntry(units, to)).c_str());
+    return 1;
+  }
+  const std::string symbol = Str(units.GetUnitShortName(to));
+  std::fprintf(out, "%.15g%s%s\n", result, symbol.empty() ? "" : " ", Printable(symbol).c_str());
+  return 0;
+}
+
+int SignalKCommand(_Lexo::XLexoAPI& api, bool json, std::FILE* out) {
+  XLexoDataAPI& data = *api.GetDataAPI();
+  _SignalK::XLexoSignalKAPI& signalk = *api.GetSignalKAPI();
+  if (!json) {
+    Table table({{"kind", true},
+                 {"internal name", false},
+                 {"short name", false},
+                 {"long name", false},
+                 {"Signal K path", false},
+                 {"unit group", true},
+                 {"base unit", false}});
+    for (int kind : MappedKinds(api)) {
+      table.Add({std::to_string(kind), Str(data.GetInternalName(kind)), Str(data.GetShortName(kind)),
+                 Str(data.GetLongName(kind, false)), Str(signalk.GetPath(kind)), UnitGroupCell(api, kind),
+                 BaseUnitOfKind(api, kind)});
+    }
+    table.Print(out);
+    return 0;
+  }
+  std::fprintf(out, "{\n  \"format\": 1,\n  \"paths\": [");
+  bool first = true;
+  for (int kind : MappedKinds(api)) {
+    std::vector<std::string> values;
+    for (int value : EnumValues(data, kind)) {
+      const std::string signalKValue = Str(signalk.GetEnumSignalKValue(kind, value));
+      if (signalKValue.empty()) continue;
+      values.push_back("{" + JsonField("value", std::to_string(value)) + ", " +
+                       JsonField("signalKValue", JsonString(signalKValue)) + "}");
+    }
+    JsonArrayItem(out, &first,
+                  "{" + JsonField("kind", std::to_string(kind)) + ", " +
+                      JsonField("internalName", JsonString(Str(data.GetInternalName(kind)))) + ", " +
+                      JsonField("shortName", JsonString(Str(data.GetShortName(kind)))) + ", " +
+                      JsonField("longName", JsonString(Str(data.GetLongName(kind, false)))) + ", " +
+                      JsonField("path", JsonString(Str(signalk.GetPath(kind)))) + ", " +
+                      JsonField("unitGroup", std::to_string(api.GetUnitConversionAPI()->GetUnitGroupOfType(kind))) +
+                      ", " + JsonField("baseUnit", JsonOrNull(BaseUnitOfKind(api, kind))) + ", " +
+                      JsonField("values", "[" + Join(values) + "]") + "}");
+  }
+  std::fprintf(out, "\n  ]\n}\n");
+  return 0;
+}
+
+int BaseDeltasCommand(_Lexo::XLexoAPI& api, std::FILE* out) {
+  XLexoDataAPI& data = *api.GetDataAPI();
+  std::fprintf(out, "[\n  {\n    \"context\": \"vessels.self\",\n    \"updates\": [\n      {\n        \"meta\": [");
+  bool first = true;
+  for (int kind : MappedKinds(api)) {
+    const std::string shortName = JsonString(Str(data.GetShortName(kind)));
+    const std::string base = BaseUnitOfKind(api, kind);
+    std::fprintf(out, "%s\n          {%s, %s: {%s, %s, %s%s}}", first ? "" : ",",
+                 JsonField("path", JsonString(Str(api.GetSignalKAPI()->GetPath(kind)))).c_str(),
+                 JsonString("value").c_str(), JsonField("displayName", shortName).c_str(),
+                 JsonField("shortName", shortName).c_str(),
+                 JsonField("longName", JsonString(Str(data.GetLongName(kind, false)))).c_str(),
+                 base.empty() ? "" : (", " + JsonField("units", JsonString(base))).c_str());
+    first = false;
+  }
+  std::fprintf(out, "\n        ]\n      }\n    ]\n  }\n]\n");
   return 0;
 }
 

@@ -33,15 +33,17 @@ struct Subcommand {
 };
 
 const Subcommand kSubcommands[] = {
-    {"data", "[KIND|NAME ...]", "data kinds: number, internal name, group, short and long name",
+    {"data", "[KIND|NAME ...]", "data kinds: number, internal name, group, names, units, Signal K path",
      "Without arguments, every data kind: the catalogue in walk order, then the data kinds\n"
      "registered at run time (negative numbers). A KIND is a number; a NAME is looked up as\n"
      "the library does for any name: the internal name exactly, else the long name, else the\n"
-     "short name, ignoring case.\n"},
-    {"units", "[UNIT|NAME ...]", "units: number, internal name, short and long name, groups",
+     "short name, ignoring case. The unit group is the one the values are shown in, the base\n"
+     "unit the SI unit its units convert to (both blank for values without a unit).\n"},
+    {"units", "[UNIT|NAME ...]", "units: number, internal name, short and long name, base unit, groups",
      "Without arguments, every unit. A UNIT is a number; a NAME is any of a unit's names\n"
-     "(exactly, else ignoring case). The groups column marks with * a group that carries the\n"
-     "unit without displaying it.\n"},
+     "(exactly, else ignoring case). The base unit is the SI unit the unit converts to, as\n"
+     "Signal K spells it (blank without a fixed conversion). The groups column marks with *\n"
+     "a group that carries the unit without displaying it.\n"},
     {"groups", "[GROUP ...]", "unit groups and their members",
      "Without arguments, every unit group. A GROUP is a number or a group name (ignoring case).\n"
      "Members are listed in the group's order with their short names; * marks a member the\n"
@@ -61,15 +63,37 @@ const Subcommand kSubcommands[] = {
      "  {\"format\": 1,\n"
      "   \"dataKinds\": [{\"kind\": int, \"internalName\": str, \"group\": int,\n"
      "                  \"shortName\": str, \"longName\": str, \"secondaryNumber\": int|null,\n"
-     "                  \"labels\": [{\"value\": int, \"shortName\": str, \"longName\": str}]}],\n"
+     "                  \"unitGroup\": int, \"baseUnit\": str|null, \"signalKPath\": str|null,\n"
+     "                  \"labels\": [{\"value\": int, \"shortName\": str, \"longName\": str,\n"
+     "                              \"signalKValue\": str|null}]}],\n"
      "   \"units\": [{\"unit\": int, \"internalName\": str, \"shortName\": str, \"longName\": str,\n"
-     "              \"groups\": [int]}],\n"
+     "              \"baseUnit\": str|null, \"groups\": [int]}],\n"
      "   \"unitGroups\": [{\"group\": int, \"name\": str,\n"
      "                   \"members\": [{\"unit\": int, \"displayed\": bool}]}],\n"
      "   \"northReferences\": [{\"reference\": int, \"internalName\": str, \"shortName\": str,\n"
      "                        \"longName\": str}]}\n"
      "Arrays are in the library's order; labels and members keep the order the library\n"
      "gives them.\n"},
+    {"convert", "VALUE FROM TO", "a value converted from one unit into another",
+     "Converts VALUE (a decimal number; inf and nan too) from unit FROM into unit TO and\n"
+     "prints the result to 15 significant digits with the short name of TO. A unit is\n"
+     "given as 'lexo units' takes it: by number or by any of its names. Units convert into\n"
+     "each other when they have the same base unit (the SI unit, as Signal K spells it),\n"
+     "and the gradient's percent and degrees through the slope's tangent. Exits with 1\n"
+     "when the units do not convert into each other, 2 when VALUE is not a number or a\n"
+     "unit is unknown.\n"},
+    {"signalk", "[--json | --base-deltas]", "data kinds as Signal K paths, for a Signal K server",
+     "The data kinds that have a Signal K path: number, names, path (relative to the\n"
+     "vessel; a member of an object value as path.member), unit group and base unit, the\n"
+     "SI unit the values are in. With --json, one JSON document:\n"
+     "  {\"format\": 1,\n"
+     "   \"paths\": [{\"kind\": int, \"internalName\": str, \"shortName\": str, \"longName\": str,\n"
+     "              \"path\": str, \"unitGroup\": int, \"baseUnit\": str|null,\n"
+     "              \"values\": [{\"value\": int, \"signalKValue\": str}]}]}\n"
+     "where values pairs the labelled codes with the values of the path's enumeration.\n"
+     "With --base-deltas, a Signal K delta document for a server's baseDeltas.json: meta\n"
+     "of every path for vessels.self, with displayName (the short name), shortName,\n"
+     "longName and units (the base unit), in the language of the pack in use.\n"},
     {"check", "PACK", "validate a language pack without installing it",
      "Reads PACK (a built ResourceDLL.dll, or a pack source ending in .rc) directly and\n"
      "reports, for every identifier the library reads, a text that is missing, empty or\n"
@@ -116,12 +140,12 @@ const Subcommand* FindSubcommand(const std::string& name) {
 
 void PrintSubcommandList(std::FILE* out) {
   std::fprintf(out, "Subcommands:\n");
-  const auto usageOf = [](const Subcommand& s) {
+  const auto usage = [](const Subcommand& s) {
     return std::string(s.name) + (*s.arguments != '\0' ? " " : "") + s.arguments;
   };
   int width = 0;
-  for (const Subcommand& s : kSubcommands) width = std::max(width, static_cast<int>(usageOf(s).size()));
-  for (const Subcommand& s : kSubcommands) std::fprintf(out, "  %-*s  %s\n", width, usageOf(s).c_str(), s.summary);
+  for (const Subcommand& s : kSubcommands) width = std::max(width, static_cast<int>(usage(s).size()));
+  for (const Subcommand& s : kSubcommands) std::fprintf(out, "  %-*s  %s\n", width, usage(s).c_str(), s.summary);
   std::fprintf(out,
                "\nRun 'lexo SUBCOMMAND --help' for details, 'lexo --version' for the version.\n"
                "Exit codes: 0 success, 1 nothing found or findings, 2 usage error.\n");
@@ -239,14 +263,17 @@ int Run(const std::vector<std::string>& argv) {
   // starting with "--" are options (a negative number is an argument).
   std::vector<std::string> args;
   bool json = false;
+  bool baseDeltas = false;
   for (size_t i = 1; i < argv.size(); ++i) {
     const std::string& arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       PrintSubcommandHelp(*subcommand, stdout);
       return 0;
     }
-    if (arg == "--json" && first == "dump") {
+    if (arg == "--json" && (first == "dump" || first == "signalk")) {
       json = true;
+    } else if (arg == "--base-deltas" && first == "signalk") {
+      baseDeltas = true;
     } else if (arg.rfind("--", 0) == 0) {
       return UsageError("unknown option '" + arg + "' for '" + first + "'.", first);
     } else {
@@ -275,6 +302,14 @@ int Run(const std::vector<std::string>& argv) {
   }
   if (name == "dump")
     return exactly(0, "no arguments other than --json") ? lexotool::DumpCommand(Api(), json, stdout) : 2;
+  if (name == "convert") {
+    return exactly(3, "a VALUE, a FROM unit and a TO unit") ? lexotool::ConvertCommand(Api(), args, stdout, stderr) : 2;
+  }
+  if (name == "signalk") {
+    if (!exactly(0, "no arguments other than --json or --base-deltas")) return 2;
+    if (json && baseDeltas) return UsageError("'signalk' takes --json or --base-deltas, not both.", name);
+    return baseDeltas ? lexotool::BaseDeltasCommand(Api(), stdout) : lexotool::SignalKCommand(Api(), json, stdout);
+  }
   if (name == "check") return exactly(1, "one PACK") ? lexotool::CheckPack(args[0], stdout, stderr) : 2;
   if (name == "strings") return exactly(1, "one PACK") ? lexotool::ListStrings(args[0], stdout, stderr) : 2;
   if (name == "diff") return exactly(2, "two packs") ? lexotool::DiffPacks(args[0], args[1], stdout, stderr) : 2;
