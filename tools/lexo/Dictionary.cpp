@@ -5,10 +5,18 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <functional>
 #include <set>
 
 #include "Inspect.h"
 #include "Output.h"
+
+#if defined(_WIN32)
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
 
 namespace lexotool {
 namespace {
@@ -17,7 +25,40 @@ using _Donnees::XLexoDataAPI;
 using _GeoMag::XLexoGeoMagAPI;
 using _Unit::XLexoUnitAPI;
 
-std::string Str(const CString& s) { return s.GetStdString(); }
+#if defined(_WIN32)
+std::string Recode(UINT from, UINT to, const std::string& text) {
+  if (text.empty() || text.size() > static_cast<size_t>(INT_MAX)) return text;
+  const int n = static_cast<int>(text.size());
+  const int wideLength = MultiByteToWideChar(from, 0, text.data(), n, nullptr, 0);
+  if (wideLength <= 0) return text;
+  std::wstring wide(static_cast<size_t>(wideLength), L'\0');
+  MultiByteToWideChar(from, 0, text.data(), n, &wide[0], wideLength);
+  const int length = WideCharToMultiByte(to, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(length > 0 ? length : 0), '\0');
+  if (length > 0) WideCharToMultiByte(to, 0, wide.data(), wideLength, &out[0], length, nullptr, nullptr);
+  return out;
+}
+#endif
+
+// A text of the library in UTF-8, as the program writes it: on Windows the
+// interfaces speak the ANSI code page.
+std::string Str(const CString& s) {
+#if defined(_WIN32)
+  return Recode(CP_ACP, CP_UTF8, s.GetStdString());
+#else
+  return s.GetStdString();
+#endif
+}
+
+// A text of Str back in the library's form, to compare it with an argument
+// as the library compares.
+std::string LibraryForm(const std::string& utf8) {
+#if defined(_WIN32)
+  return Recode(CP_UTF8, CP_ACP, utf8);
+#else
+  return utf8;
+#endif
+}
 
 // A whole decimal integer, or false.
 bool ParseInt(const std::string& text, int* value) {
@@ -125,8 +166,9 @@ std::string GroupsOfUnit(XLexoUnitAPI& units, int unit) {
   return Join(parts);
 }
 
-// "8 km, 14*": the members of a group with their short names, * where the
-// group does not display them.
+// "8 km, 14 (no unit entry)*": the members of a group with their short
+// names, * where the group does not display them; a member number that no
+// unit has is said.
 std::string MembersText(XLexoUnitAPI& units, int group) {
   std::vector<std::string> parts;
   for (unsigned member : MembersOf(units, group)) {
@@ -134,6 +176,7 @@ std::string MembersText(XLexoUnitAPI& units, int group) {
     std::string part = std::to_string(unit);
     const std::string shortName = Str(units.GetUnitShortName(unit));
     if (!shortName.empty()) part += " " + shortName;
+    if (units.GetUnitInternalName(unit).IsEmpty()) part += " (no unit entry)";
     if (!units.IsUnitDisplayedInGroup(unit, group)) part += "*";
     parts.push_back(part);
   }
@@ -343,16 +386,30 @@ void DumpJson(_Lexo::XLexoAPI& api, std::FILE* out) {
   std::fprintf(out, "\n  ]\n}\n");
 }
 
-void NotFound(std::FILE* err, const char* what, const std::string& arg) {
-  std::fprintf(err, "lexo: no %s has the number or name \"%s\".\n", what, Printable(arg).c_str());
+void NotFound(std::FILE* err, const char* what, const std::string& arg, const std::string& hint = std::string()) {
+  std::fprintf(err, "lexo: no %s has the number or name \"%s\"%s.\n", what, Printable(arg).c_str(),
+               Printable(hint).c_str());
+}
+
+// A data kind not found: where an internal name matches ignoring case, the
+// hint that internal names are exact.
+void KindNotFound(XLexoDataAPI& data, std::FILE* err, const std::string& arg) {
+  for (int kind : DataKinds(data)) {
+    const std::string internal = Str(data.GetInternalName(kind));
+    if (EqualsNoCase(internal, arg)) {
+      NotFound(err, "data kind", arg, "; internal names are exact, as in " + internal);
+      return;
+    }
+  }
+  NotFound(err, "data kind", arg);
 }
 
 // The entries that resolve(arg, &number) finds for the arguments, in their
-// order; each argument that finds none is reported. *status becomes 1 when
-// one was not found, else 0.
+// order; each argument that finds none is reported (by notFound, if given).
+// *status becomes 1 when one was not found, else 0.
 template <class Resolve>
 std::vector<int> ResolveAll(const std::vector<std::string>& args, const char* what, Resolve resolve, std::FILE* err,
-                            int* status) {
+                            int* status, const std::function<void(const std::string&)>& notFound = nullptr) {
   std::vector<int> found;
   *status = 0;
   for (const std::string& arg : args) {
@@ -360,7 +417,11 @@ std::vector<int> ResolveAll(const std::vector<std::string>& args, const char* wh
     if (resolve(arg, &number)) {
       found.push_back(number);
     } else {
-      NotFound(err, what, arg);
+      if (notFound) {
+        notFound(arg);
+      } else {
+        NotFound(err, what, arg);
+      }
       *status = 1;
     }
   }
@@ -443,7 +504,8 @@ int DataCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, std:
   }
   int status = 0;
   const std::vector<int> kinds = ResolveAll(
-      args, "data kind", [&](const std::string& arg, int* kind) { return ResolveKind(data, arg, kind); }, err, &status);
+      args, "data kind", [&](const std::string& arg, int* kind) { return ResolveKind(data, arg, kind); }, err, &status,
+      [&](const std::string& arg) { KindNotFound(data, err, arg); });
   if (!kinds.empty()) PrintDataTable(api, kinds, out);
   return status;
 }
@@ -472,7 +534,8 @@ int GroupsCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, st
     int number = 0;
     const bool isNumber = ParseInt(arg, &number);
     const auto found = std::find_if(all.begin(), all.end(), [&](int candidate) {
-      return isNumber ? candidate == number : !arg.empty() && EqualsNoCase(Str(units.GetGroupName(candidate)), arg);
+      return isNumber ? candidate == number
+                      : !arg.empty() && EqualsNoCase(units.GetGroupName(candidate).GetStdString(), arg);
     });
     if (found == all.end()) return false;
     *group = *found;
@@ -489,26 +552,31 @@ int NorthCommand(_Lexo::XLexoAPI& api, std::FILE* out) {
   return 0;
 }
 
-int LabelsCommand(_Lexo::XLexoAPI& api, const std::string& kindOrName, std::FILE* out, std::FILE* err) {
+int LabelsCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
   XLexoDataAPI& data = *api.GetDataAPI();
-  int kind = 0;
-  if (!ResolveKind(data, kindOrName, &kind)) {
-    NotFound(err, "data kind", kindOrName);
-    return 1;
+  int status = 0;
+  const std::vector<int> kinds = ResolveAll(
+      args, "data kind", [&](const std::string& arg, int* kind) { return ResolveKind(data, arg, kind); }, err, &status,
+      [&](const std::string& arg) { KindNotFound(data, err, arg); });
+  bool first = true;
+  for (int kind : kinds) {
+    const std::vector<int> values = EnumValues(data, kind);
+    if (values.empty()) {
+      std::fprintf(err, "lexo: data kind %s has no labels.\n", Printable(KindEntry(data, kind)).c_str());
+      status = 1;
+      continue;
+    }
+    std::fprintf(out, "%sLabels of data kind %s (%s)\n", first ? "" : "\n", Printable(KindEntry(data, kind)).c_str(),
+                 Printable(Str(data.GetLongName(kind, false))).c_str());
+    first = false;
+    Table table({{"value", true}, {"short label", false}, {"long label", false}});
+    for (int value : values) {
+      table.Add(
+          {std::to_string(value), Str(data.GetEnumShortName(kind, value)), Str(data.GetEnumLongName(kind, value))});
+    }
+    table.Print(out);
   }
-  const std::vector<int> values = EnumValues(data, kind);
-  if (values.empty()) {
-    std::fprintf(err, "lexo: data kind %s has no labels.\n", Printable(KindEntry(data, kind)).c_str());
-    return 1;
-  }
-  std::fprintf(out, "Labels of data kind %s (%s)\n", Printable(KindEntry(data, kind)).c_str(),
-               Printable(Str(data.GetLongName(kind, false))).c_str());
-  Table table({{"value", true}, {"short label", false}, {"long label", false}});
-  for (int value : values) {
-    table.Add({std::to_string(value), Str(data.GetEnumShortName(kind, value)), Str(data.GetEnumLongName(kind, value))});
-  }
-  table.Print(out);
-  return 0;
+  return status;
 }
 
 int FindCommand(_Lexo::XLexoAPI& api, const std::string& text, std::FILE* out, std::FILE* err) {
@@ -518,7 +586,7 @@ int FindCommand(_Lexo::XLexoAPI& api, const std::string& text, std::FILE* out, s
   const std::string wanted = UpperCase(text);
   Table table({{"dictionary", false}, {"entry", false}, {"found in", false}, {"text", false}});
   const auto match = [&](const char* dictionary, const std::string& entry, const char* field, const std::string& name) {
-    if (UpperCase(name).find(wanted) != std::string::npos) table.Add({dictionary, entry, field, name});
+    if (UpperCase(LibraryForm(name)).find(wanted) != std::string::npos) table.Add({dictionary, entry, field, name});
   };
   for (int kind : DataKinds(data)) {
     const std::string entry = KindEntry(data, kind);

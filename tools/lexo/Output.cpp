@@ -1,7 +1,6 @@
 #include "Output.h"
 
 #include <algorithm>
-#include <climits>
 
 #if defined(_WIN32)
 #ifndef WIN32_LEAN_AND_MEAN
@@ -13,26 +12,23 @@
 namespace lexotool {
 namespace {
 
-// A text of the system's narrow code page in UTF-8: on Windows, from the ANSI
-// code page.
-std::string FromNarrow(const std::string& text) {
-#if defined(_WIN32)
-  if (text.empty() || text.size() > static_cast<size_t>(INT_MAX) || GetACP() == CP_UTF8) return text;
-  const int n = static_cast<int>(text.size());
-  const int wideLength = MultiByteToWideChar(CP_ACP, 0, text.data(), n, nullptr, 0);
-  if (wideLength <= 0) return text;
-  std::wstring wide(static_cast<size_t>(wideLength), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.data(), n, &wide[0], wideLength);
-  const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<size_t>(length > 0 ? length : 0), '\0');
-  if (length > 0) WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, &out[0], length, nullptr, nullptr);
-  return out;
-#else
-  return text;
-#endif
+// The code point of the valid UTF-8 sequence of length bytes at text[i].
+unsigned CodePointAt(const std::string& text, size_t i, size_t length) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[i + k]); };
+  if (length == 1) return byte(0);
+  unsigned cp = byte(0) & (0x7Fu >> length);
+  for (size_t k = 1; k < length; ++k) cp = (cp << 6) | (byte(k) & 0x3Fu);
+  return cp;
 }
 
-// Length of the valid UTF-8 sequence at text[i], or 0 when there is none.
+// Characters that show as nothing or as a space, which a reader cannot tell
+// apart from a space or from each other.
+bool IsInvisible(unsigned cp) {
+  return (cp >= 0x80 && cp <= 0xA0) || cp == 0xAD || (cp >= 0x2000 && cp <= 0x206F) || cp == 0x3000 || cp == 0xFEFF;
+}
+
+}  // namespace
+
 size_t Utf8SequenceLength(const std::string& text, size_t i) {
   const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
   const unsigned char b0 = byte(i);
@@ -62,7 +58,53 @@ size_t Utf8SequenceLength(const std::string& text, size_t i) {
   return length;
 }
 
-}  // namespace
+size_t InvalidUtf8At(const std::string& text, size_t from) {
+  for (size_t i = from; i < text.size();) {
+    const size_t length = Utf8SequenceLength(text, i);
+    if (length == 0) return i;
+    i += length;
+  }
+  return std::string::npos;
+}
+
+std::string ExactText(const std::string& text) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (size_t i = 0; i < text.size();) {
+    const auto u = static_cast<unsigned char>(text[i]);
+    size_t length = Utf8SequenceLength(text, i);
+    if (length == 0) {
+      // Not UTF-8: the byte itself, so that nothing is lost.
+      out += "\\x";
+      out += kHex[u >> 4];
+      out += kHex[u & 0xF];
+      ++i;
+      continue;
+    }
+    const unsigned cp = CodePointAt(text, i, length);
+    if (cp == '"' || cp == '\\') {
+      out += '\\';
+      out += static_cast<char>(cp);
+    } else if (cp == '\n') {
+      out += "\\n";
+    } else if (cp == '\t') {
+      out += "\\t";
+    } else if (cp == '\r') {
+      out += "\\r";
+    } else if (cp < 0x20 || cp == 0x7F) {
+      out += "\\x";
+      out += kHex[cp >> 4];
+      out += kHex[cp & 0xF];
+    } else if (IsInvisible(cp)) {
+      out += "\\u";
+      for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(cp >> shift) & 0xF];
+    } else {
+      out.append(text, i, length);
+    }
+    i += length;
+  }
+  return out + "\"";
+}
 
 void UseUtf8Console() {
 #if defined(_WIN32)
@@ -70,9 +112,8 @@ void UseUtf8Console() {
 #endif
 }
 
-std::string Printable(const std::string& narrow) {
+std::string Printable(const std::string& text) {
   static const char kHex[] = "0123456789abcdef";
-  const std::string text = FromNarrow(narrow);
   std::string out;
   for (const char c : text) {
     const auto u = static_cast<unsigned char>(c);
@@ -93,9 +134,8 @@ std::string Printable(const std::string& narrow) {
   return out;
 }
 
-std::string JsonString(const std::string& narrow) {
+std::string JsonString(const std::string& text) {
   static const char kHex[] = "0123456789abcdef";
-  const std::string text = FromNarrow(narrow);
   std::string out = "\"";
   for (size_t i = 0; i < text.size();) {
     const auto u = static_cast<unsigned char>(text[i]);

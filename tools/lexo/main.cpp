@@ -5,6 +5,11 @@
 #if defined(__linux__)
 #include <unistd.h>
 #endif
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -14,9 +19,11 @@
 #include <vector>
 
 #include "Dictionary.h"
+#include "Diff.h"
 #include "Inspect.h"
 #include "Output.h"
 #include "PackOption.h"
+#include "Po.h"
 #include "lexo/Lexo.h"
 
 namespace {
@@ -43,11 +50,11 @@ const Subcommand kSubcommands[] = {
     {"groups", "[GROUP ...]", "unit groups and their members",
      "Without arguments, every unit group. A GROUP is a number or a group name (ignoring case).\n"
      "Members are listed in the group's order with their short names; * marks a member the\n"
-     "group carries without displaying it.\n"},
+     "group carries without displaying it, (no unit entry) a member number no unit has.\n"},
     {"north", "", "north references", "The north references: number, internal name, short and long name.\n"},
-    {"labels", "KIND|NAME", "labels of the coded values of a data kind",
-     "The value, short label and long label of every coded value of one data kind, in the\n"
-     "library's order. Exits with 1 when the data kind has no labels.\n"},
+    {"labels", "KIND|NAME ...", "labels of the coded values of data kinds",
+     "The value, short label and long label of every coded value of each data kind given, in\n"
+     "the library's order. Exits with 1 when a data kind is not found or has no labels.\n"},
     {"find", "TEXT", "every name that contains TEXT, ignoring case",
      "Every entry of every dictionary (data kinds, units, unit groups, north references,\n"
      "labels) whose internal, short or long name, or label, contains TEXT ignoring case,\n"
@@ -90,15 +97,41 @@ const Subcommand kSubcommands[] = {
      "With --base-deltas, a Signal K delta document for a server's baseDeltas.json: meta\n"
      "of every path for vessels.self, with displayName (the short name), shortName,\n"
      "longName and units (the base unit), in the language of the pack in use.\n"},
-    {"check", "PACK.dll", "validate a language pack without installing it",
-     "Reads PACK.dll directly and reports, for every identifier the library reads, a text\n"
-     "that is missing, empty or blank, or longer than the library keeps; names of one\n"
-     "dictionary that collide (ambiguous reverse lookups); labels of different codes that\n"
-     "are equal; and label pieces whose placeholder (%1, %2) no later piece fills. Each\n"
-     "finding names its identifier and the entries that read it. Exits with 0 when the pack\n"
-     "is clean, 1 with findings or when PACK.dll is not a readable resource module.\n"},
-    {"strings", "PACK.dll", "the string table of a pack",
-     "Every string of PACK.dll: identifier and text, control characters escaped.\n"},
+    {"check", "PACK", "validate a language pack without installing it",
+     "Reads PACK (a built ResourceDLL.dll, or a pack source ending in .rc) directly and\n"
+     "reports, for every identifier the library reads, a text that is missing, empty or\n"
+     "blank, longer than the library keeps, or holding characters outside Windows-1252\n"
+     "(which a Windows host shows as \"?\"); names of one dictionary that collide (ambiguous\n"
+     "reverse lookups); labels of different codes that are equal; label pieces whose\n"
+     "placeholder (%1, %2) no later piece fills; short names, and parts of short labels (a\n"
+     "piece with the pieces that fill its placeholders), over 12 characters, more than\n"
+     "instrument displays show. Of a source, also every line that\n"
+     "is not UTF-8 and every identifier defined twice. Each finding names its identifiers and\n"
+     "every entry that reads them. Identifiers the library does not read are notes. Exits\n"
+     "with 0 when the pack is clean (notes aside), 1 with findings or when PACK cannot be\n"
+     "read.\n"},
+    {"strings", "PACK", "the string table of a pack",
+     "Every non-empty string of PACK (a built module, or a pack source ending in .rc): id and\n"
+     "text, exactly and reversibly: in double quotes, with \\\\ and \\\" for a backslash and a\n"
+     "quote, \\n, \\t, \\r and \\xNN for control characters, \\uNNNN for characters that show\n"
+     "as nothing or as a space.\n"},
+    {"diff", "PACK_A PACK_B", "identifiers in which two packs differ",
+     "One line per identifier that one pack lacks though the library reads it, that a pack\n"
+     "holds though the library does not read it, that is empty or blank in one, or whose\n"
+     "placeholders (%1, %2) differ; for checking a translation against English. Texts that\n"
+     "merely differ are not listed. Exits with 0 when there is none, 1 otherwise.\n"},
+    {"po", "template|export PACK|import FILE.po", "PO files for translators",
+     "  lexo po template > lexo.pot         every identifier the library reads, msgstr empty\n"
+     "  lexo po export PACK > xx.po         the same with the texts of PACK as translations\n"
+     "  lexo po import xx.po > ResourceDLL.rc   the pack source of a translation\n"
+     "One entry per identifier, in the order the library reads them: msgctxt is the\n"
+     "identifier, msgid the English text, msgstr the translation. Extracted comments (#.)\n"
+     "say what the text names, from the library's tables; pieces with %1 or %2 carry the\n"
+     "flag qt-format, for msgfmt --check-format. The import writes a UTF-8 source\n"
+     "(#pragma code_page(65001)) with the LANGUAGE of the header's Language; it leaves out\n"
+     "fuzzy and untranslated entries, listing them on standard error, and refuses the file\n"
+     "(exit code 1, nothing written) when an entry's msgctxt is not an identifier the library\n"
+     "reads, naming its line. PO-Revision-Date of an export is SOURCE_DATE_EPOCH where set.\n"},
 };
 
 const Subcommand* FindSubcommand(const std::string& name) {
@@ -136,8 +169,13 @@ void PrintSubcommandHelp(const Subcommand& s, std::FILE* out) {
                s.details);
 }
 
-int UsageError(const std::string& message) {
-  std::fprintf(stderr, "lexo: %s\nRun 'lexo --help' for the subcommands.\n", message.c_str());
+// A usage error, pointing at the subcommand's own help when there is one.
+int UsageError(const std::string& message, const std::string& subcommand = std::string()) {
+  if (subcommand.empty()) {
+    std::fprintf(stderr, "lexo: %s\nRun 'lexo --help' for the subcommands.\n", message.c_str());
+  } else {
+    std::fprintf(stderr, "lexo: %s\nRun 'lexo %s --help' for its usage.\n", message.c_str(), subcommand.c_str());
+  }
   return 2;
 }
 
@@ -157,15 +195,55 @@ std::string DefaultPackPath() {
     const std::string path(buffer.data(), static_cast<size_t>(length));
     return path.substr(0, path.rfind('/') + 1) + "ResourceDLL.dll";
   }
+#elif defined(_WIN32)
+  std::vector<wchar_t> wide(32768);
+  const DWORD length = GetModuleFileNameW(nullptr, wide.data(), static_cast<DWORD>(wide.size()));
+  const int bytes = length == 0 ? 0
+                                : WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(length), nullptr, 0,
+                                                      nullptr, nullptr);
+  if (bytes > 0) {
+    std::string path(static_cast<size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(length), path.data(), bytes, nullptr, nullptr);
+    return path.substr(0, path.find_last_of("\\/") + 1) + "ResourceDLL.dll";
+  }
 #endif
-  return "ResourceDLL.dll next to this program";
+  return "ResourceDLL.dll";
+}
+
+// The overview's line on the pack: its path, or that there is none.
+std::string PackInUse() {
+  const std::string path = DefaultPackPath();
+  const std::string problem = lexotool::PackOpenProblem(path);
+  if (problem.empty()) return path;
+  return "none (" + path + " is " + problem + "), so every localized name is empty";
 }
 
 _Lexo::XLexoAPI& Api() { return *GetLexoAPI(); }
 
+// lexo po template | export PACK | import FILE.po. PO files and pack sources
+// are written byte for byte, the same on every system.
+int PoCommand(const std::vector<std::string>& args) {
+  const std::string command = args.empty() ? std::string() : args[0];
+  const size_t operands = command == "template" ? 0 : 1;
+  if (command != "template" && command != "export" && command != "import") {
+    return UsageError(command.empty() ? "'po' takes template, export PACK or import FILE.po."
+                                      : "'po' has no command '" + command + "' (template, export, import).",
+                      "po");
+  }
+  if (args.size() != operands + 1) {
+    return UsageError("'po " + command + "' takes " + (operands == 0 ? "no arguments." : "one file."), "po");
+  }
+#if defined(_WIN32)
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
+  if (command == "template") return lexotool::PoTemplate(stdout, stderr);
+  if (command == "export") return lexotool::PoExport(args[1], stdout, stderr);
+  return lexotool::PoImport(args[1], stdout, stderr);
+}
+
 int Run(const std::vector<std::string>& argv) {
   if (argv.empty()) {
-    const int status = lexotool::PrintOverview(Api(), DefaultPackPath(), stdout);
+    const int status = lexotool::PrintOverview(Api(), PackInUse(), stdout);
     std::printf("\n");
     PrintSubcommandList(stdout);
     return status;
@@ -207,7 +285,7 @@ int Run(const std::vector<std::string>& argv) {
     } else if (arg == "--base-deltas" && first == "signalk") {
       baseDeltas = true;
     } else if (arg.rfind("--", 0) == 0) {
-      return UsageError("unknown option '" + arg + "' for '" + first + "'.");
+      return UsageError("unknown option '" + arg + "' for '" + first + "'.", first);
     } else {
       args.push_back(arg);
     }
@@ -216,7 +294,7 @@ int Run(const std::vector<std::string>& argv) {
   // Whether there are count arguments; says what is expected otherwise.
   const auto exactly = [&](size_t count, const char* what) {
     if (args.size() == count) return true;
-    UsageError("'" + name + "' takes " + what + ".");
+    UsageError("'" + name + "' takes " + what + ".", name);
     return false;
   };
   if (name == "data") return lexotool::DataCommand(Api(), args, stdout, stderr);
@@ -224,11 +302,12 @@ int Run(const std::vector<std::string>& argv) {
   if (name == "groups") return lexotool::GroupsCommand(Api(), args, stdout, stderr);
   if (name == "north") return exactly(0, "no arguments") ? lexotool::NorthCommand(Api(), stdout) : 2;
   if (name == "labels") {
-    return exactly(1, "one data kind (number or name)") ? lexotool::LabelsCommand(Api(), args[0], stdout, stderr) : 2;
+    if (args.empty()) return UsageError("'labels' takes one or more data kinds (number or name).", name);
+    return lexotool::LabelsCommand(Api(), args, stdout, stderr);
   }
   if (name == "find") {
     if (!exactly(1, "one TEXT (quote it if it holds spaces)")) return 2;
-    if (args[0].empty()) return UsageError("'find' needs a non-empty TEXT.");
+    if (args[0].empty()) return UsageError("'find' needs a non-empty TEXT.", name);
     return lexotool::FindCommand(Api(), args[0], stdout, stderr);
   }
   if (name == "dump")
@@ -238,11 +317,13 @@ int Run(const std::vector<std::string>& argv) {
   }
   if (name == "signalk") {
     if (!exactly(0, "no arguments other than --json or --base-deltas")) return 2;
-    if (json && baseDeltas) return UsageError("'signalk' takes --json or --base-deltas, not both.");
+    if (json && baseDeltas) return UsageError("'signalk' takes --json or --base-deltas, not both.", name);
     return baseDeltas ? lexotool::BaseDeltasCommand(Api(), stdout) : lexotool::SignalKCommand(Api(), json, stdout);
   }
-  if (name == "check") return exactly(1, "one PACK.dll") ? lexotool::CheckPack(args[0], stdout, stderr) : 2;
-  if (name == "strings") return exactly(1, "one PACK.dll") ? lexotool::ListStrings(args[0], stdout, stderr) : 2;
+  if (name == "check") return exactly(1, "one PACK") ? lexotool::CheckPack(args[0], stdout, stderr) : 2;
+  if (name == "strings") return exactly(1, "one PACK") ? lexotool::ListStrings(args[0], stdout, stderr) : 2;
+  if (name == "diff") return exactly(2, "two packs") ? lexotool::DiffPacks(args[0], args[1], stdout, stderr) : 2;
+  if (name == "po") return PoCommand(args);
   return UsageError("unknown subcommand '" + first + "'.");
 }
 
