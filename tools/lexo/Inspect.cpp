@@ -279,6 +279,7 @@ int CheckPack(const std::string& path, std::FILE* out, std::FILE* err) {
                  readers == ids.readers.end() ? std::vector<Reader>() : readers->second);
     if (pack.texts.count(problem.id) == 0) unreadable.insert(problem.id);
   }
+  for (const std::string& fault : pack.faults) findings.Add({}, "unreadable resources: " + fault, {});
   size_t present = 0;
   for (const auto& [id, readers] : ids.readers) {
     const auto found = pack.texts.find(id);

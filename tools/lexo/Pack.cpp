@@ -58,12 +58,18 @@ std::string Utf8OfModuleText(const std::string& text) {
 }
 
 bool ReadModule(const std::string& path, PackTexts* pack, std::FILE* err) {
-  ModuleOpenError error = ModuleOpenError::kNone;
+  lexo::platform::ResourceError error;
   const std::unique_ptr<ResourceModule> module = ResourceModule::Open(path, &error);
   if (module == nullptr) {
-    std::fprintf(err, "lexo: %s is not a readable resource module: %s.\n", Printable(path).c_str(),
-                 OpenErrorReason(error).c_str());
+    // A file that is there but is no module: say what in it is wrong, and where.
+    const ModuleOpenError kind = lexo::platform::OpenErrorOf(error.reason);
+    const std::string detail = kind == ModuleOpenError::kNotAModule ? "; " + lexo::platform::Describe(error) : "";
+    std::fprintf(err, "lexo: %s is not a readable resource module: %s%s.\n", Printable(path).c_str(),
+                 OpenErrorReason(kind).c_str(), detail.c_str());
     return false;
+  }
+  for (const lexo::platform::ResourceError& fault : module->Faults()) {
+    pack->faults.push_back(lexo::platform::Describe(fault));
   }
   const std::vector<uint16_t> languages = module->Languages();
   if (languages.size() == 1) {

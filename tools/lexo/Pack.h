@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "RcSource.h"
 
@@ -26,6 +27,9 @@ struct PackTexts {
   uint16_t language = 0;
   // A source's own: lines, leading comment, problems.
   RcSource source;
+  // A module's own: what the reader met in its resources, each fault with
+  // its reason and place (the strings concerned read as empty).
+  std::vector<std::string> faults;
 };
 
 // Whether path names a pack source (it ends in .rc, in any letter case).
