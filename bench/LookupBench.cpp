@@ -528,9 +528,11 @@ int main(int argc, char** argv) {
   }
   // Last: the host kinds stay registered.
   const long scaleMax = lexo_bench::Option("scale-max", 1000000);
-  benchmark::internal::Benchmark* scale = benchmark::RegisterBenchmark("BM_Scale", BM_Scale);
-  for (long n = 1000; n <= scaleMax; n *= 10) scale->Arg(n);
-  scale->Iterations(1)->Unit(benchmark::kMillisecond);
+  if (scaleMax >= 1000) {
+    benchmark::internal::Benchmark* scale = benchmark::RegisterBenchmark("BM_Scale", BM_Scale);
+    for (long n = 1000; n <= scaleMax; n *= 10) scale->Arg(n);
+    scale->Iterations(1)->Unit(benchmark::kMillisecond);
+  }
   return lexo_bench::RunAndCheck(argc, argv, [] {
     const double one = g_throughput[1];
     for (const auto& [threads, rate] : g_throughput) {
