@@ -1,7 +1,8 @@
 // The name indexes against plain scans: random registrations drawn from a
 // small pool of names (case variants, names shared between kinds, repeats,
-// stray bytes), after each of which every lookup answers what a scan of a
-// model kept here answers.
+// stray bytes, names too long for a key on the stack), after each of which
+// every lookup answers what a scan of a model kept here answers; the same
+// for label lists, indexed or not.
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,14 @@ class IndexPropertyTest : public ModuleTest {
           "\xc3",  "---",   "Shared", "shared",       "SHARED",  "x",       "X",           " x"}) {
       pool.push_back(name);
     }
+    // Keys longer than a key buffer on the stack holds, and than a chunk of
+    // the key store takes: differing in case, or only in their last letter.
+    std::string longGreek;
+    for (int i = 0; i < 90; ++i) longGreek += "Σοφός ";
+    for (const std::string& name : {longGreek, ToUpper(longGreek), longGreek + "α", longGreek + "β",
+                                    std::string(300, 'e') + "\xc3\xa9", std::string(300, 'E') + "\xc3\x89"}) {
+      pool.push_back(name);
+    }
   }
 
   // A name from the pool, sometimes in another letter case.
@@ -164,6 +173,7 @@ class IndexPropertyTest : public ModuleTest {
       ASSERT_EQ(data.GetInternalName(kind), entry.second) << kind;
       const bool named = model.registry.count(entry.second) != 0;
       ASSERT_EQ(data.GetLongName(kind, false), named || kind != kEnd ? model.LongOf(entry.second) : "") << kind;
+      ASSERT_EQ(data.GetLongName(kind, true), named || kind != kEnd ? ToUpper(model.LongOf(entry.second)) : "") << kind;
       ASSERT_EQ(data.GetShortName(kind), named || kind != kEnd ? model.ShortOf(entry.second) : "") << kind;
     }
     const int lowest = model.kinds.begin()->first;
@@ -261,6 +271,62 @@ TEST_F(IndexPropertyTest, UnitAndNorthLookupsAnswerAsScans) {
                                    : north.GetGeoMagFromShortName(name);
       ASSERT_EQ(ref, scan(northName, 0, 3, name, false));
       ASSERT_EQ(north.GetGeoMagFromAnyName(name), scan(northName, 0, 3, name, true));
+    }
+  }
+}
+
+// Label lists, long enough to be indexed or not, from a pool of labels shared
+// between values and between short and long labels: every lookup answers
+// what a scan of the list in its order answers, stored through the label
+// manager as well as copied.
+TEST_F(IndexPropertyTest, LabelLookupsAnswerAsScans) {
+  const std::vector<std::string> labelPool = {"",  "a", "A", "b", "Not defined", "n/d", "Σοφός", "σοφός", "x\xff",
+                                              "c", "d", "e", "f", "g",           "h",   "i",     "j"};
+  struct Label {
+    int value;
+    std::string shortName, longName;
+  };
+  const auto first = [](const std::vector<Label>& list, const std::string& text, int which) {
+    for (const Label& label : list) {
+      if ((which != 1 && label.shortName == text) || (which != 0 && label.longName == text)) return label.value;
+    }
+    return lexo::labels::kEnumValueNone;
+  };
+  rng.seed(7);
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    // A host kind of the labelled group, with a list of its own.
+    const int kind = data.RegisterDataType("Labelled" + std::to_string(round), 25, "l", "s");
+    ASSERT_LT(kind, 0);
+    std::vector<Label> model;
+    CArray<int, int> values;
+    CArray<CString, const CString&> longNames, shortNames;
+    const size_t size = 1 + rng() % 24;
+    for (size_t i = 0; i < size; ++i) {
+      const int value = static_cast<int>(rng() % 30);
+      const std::string& s = labelPool[rng() % labelPool.size()];
+      const std::string& l = labelPool[rng() % labelPool.size()];
+      values.Add(value);
+      shortNames.Add(CString(s));
+      longNames.Add(CString(l));
+      bool known = false;
+      for (const Label& label : model) known = known || label.value == value;
+      if (!known) model.push_back({value, s, l});  // a repeated value keeps its first labels
+    }
+    ASSERT_TRUE(labels.SetEnumInfos(kind, values, longNames, shortNames));
+    const lexo::labels::CEnumExtraInfos* stored = labels.Find(kind);
+    ASSERT_NE(stored, nullptr);
+    const lexo::labels::CEnumExtraInfos copy = *stored;
+    std::vector<std::string> texts = labelPool;
+    texts.push_back("missing");
+    for (const std::string& text : texts) {
+      SCOPED_TRACE("label \"" + text + "\"");
+      ASSERT_EQ(labels.GetEnumValueFromShortName(kind, text), first(model, text, 0));
+      ASSERT_EQ(labels.GetEnumValueFromLongName(kind, text), first(model, text, 1));
+      ASSERT_EQ(labels.GetEnumValueFromName(kind, text), first(model, text, 2));
+      ASSERT_EQ(copy.ValueOfShortName(text), first(model, text, 0));
+      ASSERT_EQ(copy.ValueOfLongName(text), first(model, text, 1));
+      ASSERT_EQ(copy.ValueOfName(text), first(model, text, 2));
     }
   }
 }

@@ -1,74 +1,131 @@
 #include "dict/translate/Registry.h"
 
+#include <utility>
+
 #include "platform/Text.h"
 
 namespace lexo {
 namespace translate {
 
+namespace {
+
+using tables::kDataTypeEnd;
+
+// Whether kind, tied to a key, names that key in place of current.
+bool Lower(int kind, int current) { return current == kDataTypeEnd || kind < current; }
+
+}  // namespace
+
 bool CRegistry::AddTranslation(const std::string& internalName, const std::string& longName,
                                const std::string& shortName) {
-  const auto it = m_entries.find(internalName);
-  if (it == m_entries.end()) {
-    const uint32_t longHash = m_byLongName.Prepare(longName);
-    const uint32_t shortHash = m_byShortName.Prepare(shortName);
-    const auto& [key, triple] = *m_entries.emplace(internalName, CNameTriple{internalName, longName, shortName}).first;
-    m_byLongName.Insert(&triple.longName, &key, longHash);
-    m_byShortName.Insert(&triple.shortName, &key, shortHash);
-    return true;
+  if (const CRegistryEntry* known = FindEntry(CNameKey(internalName, NameMatch::kExact))) {
+    return text::EqualsNoCase(known->names.longName, longName) && text::EqualsNoCase(known->names.shortName, shortName);
   }
-  return text::EqualsNoCase(it->second.longName, longName) && text::EqualsNoCase(it->second.shortName, shortName);
+  // Everything that can fail comes before the registry changes.
+  CRegistryEntry* const chain = ChainOf(internalName);
+  const auto keyPrepared = m_byKey.Prepare(internalName);
+  const auto chainPrepared = chain == nullptr ? m_chains.Prepare(internalName) : decltype(m_chains)::Prepared{};
+  const auto longPrepared = m_byLongName.Prepare(longName);
+  const auto shortPrepared = m_byShortName.Prepare(shortName);
+  const std::string upper = text::ToUpper(longName);
+  const std::string_view storedUpper = upper == longName ? std::string_view() : m_upperNames.Add(upper);
+  CNameTriple names{internalName, longName, shortName};
+  CRegistryEntry& entry = m_entries.emplace_back();
+  entry.names = std::move(names);
+  entry.upperLongName = upper == longName ? std::string_view(entry.names.longName) : storedUpper;
+  // No kind has this key exactly (its names would be registered): the key
+  // names the lowest kind tied exactly to a key equal to it ignoring case.
+  for (const CRegistryEntry* same = chain; same != nullptr; same = same->nextSameKey) {
+    if (same->exactKind && Lower(same->kind, entry.kind)) entry.kind = same->kind;
+  }
+  if (chain != nullptr) {
+    entry.nextSameKey = chain->nextSameKey;
+    chain->nextSameKey = &entry;
+  } else {
+    m_chains.Insert(entry.names.internalName, &entry, chainPrepared);
+  }
+  m_byKey.Insert(entry.names.internalName, &entry, keyPrepared);
+  m_byLongName.Insert(entry.names.longName, &entry, longPrepared);
+  m_byShortName.Insert(entry.names.shortName, &entry, shortPrepared);
+  return true;
+}
+
+CRegistryEntry* CRegistry::ChainOf(const std::string& key) const {
+  CRegistryEntry* const* first = m_chains.Find(CNameKey(key, NameMatch::kNoCase));
+  return first == nullptr ? nullptr : *first;
+}
+
+void CRegistry::TieKind(const std::string& internalName, int kind) noexcept {
+  for (CRegistryEntry* same = ChainOf(internalName); same != nullptr; same = same->nextSameKey) {
+    if (same->names.internalName == internalName) {
+      if (!same->exactKind || kind < same->kind) {
+        same->kind = kind;
+        same->exactKind = true;
+      }
+    } else if (!same->exactKind && Lower(kind, same->kind)) {
+      same->kind = kind;
+    }
+  }
 }
 
 void CRegistry::Reserve(size_t count) {
-  m_entries.reserve(count);
+  for (CNameIndex<CRegistryEntry*>* index : {&m_byKey, &m_chains}) index->Reserve(count);
   m_byLongName.Reserve(count);
   m_byShortName.Reserve(count);
 }
 
+const CRegistryEntry* CRegistry::FindEntry(const CNameKey& key) const {
+  CRegistryEntry* const* entry = m_byKey.Find(key);
+  return entry == nullptr ? nullptr : *entry;
+}
+
 const CNameTriple* CRegistry::Find(const std::string& internalName) const {
-  const auto it = m_entries.find(internalName);
-  return it == m_entries.end() ? nullptr : &it->second;
+  const CRegistryEntry* entry = FindEntry(CNameKey(internalName, NameMatch::kExact));
+  return entry == nullptr ? nullptr : &entry->names;
+}
+
+const CRegistryEntry* CRegistry::FindByLongName(const CNameKey& key) const {
+  const CRegistryEntry* const* entry = m_byLongName.Find(key);
+  return entry == nullptr ? nullptr : *entry;
+}
+
+const CRegistryEntry* CRegistry::FindByShortName(const CNameKey& key) const {
+  const CRegistryEntry* const* entry = m_byShortName.Find(key);
+  return entry == nullptr ? nullptr : *entry;
 }
 
 std::string CRegistry::GetLongNameFromInternalName(const std::string& internalName, bool upperCase) const {
-  const CNameTriple* entry = Find(internalName);
+  const CRegistryEntry* entry = FindEntry(CNameKey(internalName, NameMatch::kExact));
   if (entry == nullptr) return internalName;
-  return upperCase ? text::ToUpper(entry->longName) : entry->longName;
+  return upperCase ? std::string(entry->upperLongName) : entry->names.longName;
 }
 
 std::string CRegistry::GetShortNameFromInternalName(const std::string& internalName) const {
-  const CNameTriple* entry = Find(internalName);
-  return entry == nullptr ? internalName : entry->shortName;
-}
-
-const std::string* CRegistry::FindKeyByLongName(const std::string& name) const {
-  const std::string* const* key = m_byLongName.Find(name);
-  return key == nullptr ? nullptr : *key;
-}
-
-const std::string* CRegistry::FindKeyByShortName(const std::string& name) const {
-  const std::string* const* key = m_byShortName.Find(name);
-  return key == nullptr ? nullptr : *key;
+  const CRegistryEntry* entry = FindEntry(CNameKey(internalName, NameMatch::kExact));
+  return entry == nullptr ? internalName : entry->names.shortName;
 }
 
 namespace {
-std::string KeyOrPlaceholder(const std::string* key) { return key == nullptr ? std::string(kNotFound) : *key; }
+std::string KeyOrPlaceholder(const CRegistryEntry* entry) {
+  return entry == nullptr ? std::string(kNotFound) : entry->names.internalName;
+}
 }  // namespace
 
 std::string CRegistry::GetInternalNameFromLongName(const std::string& name) const {
-  return KeyOrPlaceholder(FindKeyByLongName(name));
+  return KeyOrPlaceholder(FindByLongName(CNameKey(name, NameMatch::kNoCase)));
 }
 
 std::string CRegistry::GetInternalNameFromShortName(const std::string& name) const {
-  return KeyOrPlaceholder(FindKeyByShortName(name));
+  return KeyOrPlaceholder(FindByShortName(CNameKey(name, NameMatch::kNoCase)));
 }
 
 std::string CRegistry::GetInternalNameFromName(const std::string& name) const {
   // A long-name answer of the placeholder text cannot be told from "not
   // found": the short names are searched then too.
-  const std::string* key = FindKeyByLongName(name);
-  if (key != nullptr && *key != kNotFound) return *key;
-  return KeyOrPlaceholder(FindKeyByShortName(name));
+  const CNameKey key(name, NameMatch::kNoCase);
+  const CRegistryEntry* entry = FindByLongName(key);
+  if (entry != nullptr && entry->names.internalName != kNotFound) return entry->names.internalName;
+  return KeyOrPlaceholder(FindByShortName(key));
 }
 
 }  // namespace translate

@@ -1,16 +1,20 @@
 // The translation registry: one name triple per internal name. Every
-// localized data-kind name is read from here, and every reverse data-kind
-// lookup by a localized name goes through here.
+// localized data-kind name is read from here, and every data-kind lookup by
+// name goes through here: each key also holds the data kind it names, which
+// the data dictionary ties to it and the registry keeps in step as keys and
+// kinds are added.
 
 #ifndef LEXO_DICT_TRANSLATE_REGISTRY_H_
 #define LEXO_DICT_TRANSLATE_REGISTRY_H_
 
 #include <cstddef>
+#include <deque>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 
 #include "core/NameIndex.h"
 #include "core/NameTriple.h"
+#include "tables/Catalogue.h"
 
 namespace lexo {
 namespace translate {
@@ -18,8 +22,29 @@ namespace translate {
 // The answer of a reverse lookup that finds nothing.
 inline constexpr char kNotFound[] = "---";
 
+// One key and its names.
+struct CRegistryEntry {
+  CNameTriple names;  // names.internalName is the key
+  // The long name upper-cased, made once: in the registry's own store, or
+  // names.longName itself when upper-casing leaves it as it is.
+  std::string_view upperLongName;
+  // The data kind the key names: the kind whose internal name is exactly the
+  // key, if there is one; else the lowest kind whose internal name equals the
+  // key ignoring case; else kDataTypeEnd. (A lookup by long or short name
+  // that meets the empty key answers kDataTypeEnd whatever its kind.)
+  int kind = tables::kDataTypeEnd;
+  bool exactKind = false;  // whether kind's internal name is exactly the key
+  // The next entry whose key equals this one's ignoring case (a chain from
+  // the first such key registered), or null.
+  CRegistryEntry* nextSameKey = nullptr;
+};
+
 class CRegistry {
  public:
+  CRegistry() = default;
+  CRegistry(const CRegistry&) = delete;
+  CRegistry& operator=(const CRegistry&) = delete;
+
   // Registers (internal, long, short). True when inserted, or when the entry
   // exists with the same long and short names ignoring case (nothing
   // changes); false when it exists with other names (nothing changes).
@@ -40,10 +65,20 @@ class CRegistry {
 
   // The entry of internalName (exact key), or null.
   const CNameTriple* Find(const std::string& internalName) const;
-  // The first key whose long (short) name equals name ignoring case, or null:
-  // the reverse lookups above without the placeholder.
-  const std::string* FindKeyByLongName(const std::string& name) const;
-  const std::string* FindKeyByShortName(const std::string& name) const;
+  // The entry of the key made exactly (NameMatch::kExact), or null.
+  const CRegistryEntry* FindEntry(const CNameKey& key) const;
+  // The entry of the first key, in ascending byte order, whose long (short)
+  // name has the given key ignoring case (NameMatch::kNoCase), or null: the
+  // reverse lookups above without the placeholder.
+  const CRegistryEntry* FindByLongName(const CNameKey& key) const;
+  const CRegistryEntry* FindByShortName(const CNameKey& key) const;
+
+  // Tells the registry that data kind `kind` has internal name internalName,
+  // a registered key (the data dictionary registers every kind's names): the
+  // entries of that key and of the keys equal to it ignoring case take the
+  // kind as the rule of CRegistryEntry::kind says. Nothing is allocated.
+  void TieKind(const std::string& internalName, int kind) noexcept;
+
   size_t GetCount() const { return m_entries.size(); }
   // Makes room for count entries in all (a table load of known size).
   void Reserve(size_t count);
@@ -52,16 +87,24 @@ class CRegistry {
   // Of two keys carrying the same name, the one a scan in ascending key
   // order meets first.
   struct KeyOrder {
-    bool operator()(const std::string* a, const std::string* b) const { return *a < *b; }
+    bool operator()(const CRegistryEntry* a, const CRegistryEntry* b) const {
+      return a->names.internalName < b->names.internalName;
+    }
   };
-  using KeyIndex = CNameIndex<const std::string*, KeyOrder>;
+  using NameIndex = CNameIndex<const CRegistryEntry*, KeyOrder>;
+
+  CRegistryEntry* ChainOf(const std::string& key) const;
 
   // Keys are unique and compared exactly; the reverse lookups find the
   // first key in ascending order through the indexes, so the entries need
   // no order of their own. Entries never move once inserted.
-  std::unordered_map<std::string, CNameTriple> m_entries;
-  KeyIndex m_byLongName{NameMatch::kNoCase};
-  KeyIndex m_byShortName{NameMatch::kNoCase};
+  std::deque<CRegistryEntry> m_entries;
+  CNameIndex<CRegistryEntry*> m_byKey{NameMatch::kExact};
+  // The first entry of each chain of keys equal ignoring case.
+  CNameIndex<CRegistryEntry*> m_chains{NameMatch::kNoCase};
+  NameIndex m_byLongName{NameMatch::kNoCase};
+  NameIndex m_byShortName{NameMatch::kNoCase};
+  CTextStore m_upperNames;
 };
 
 }  // namespace translate
