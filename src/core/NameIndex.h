@@ -28,8 +28,9 @@ namespace lexo {
 enum class NameMatch { kExact, kNoCase };
 
 // A name as lookups compare it: its key under one comparison and the key's
-// hash. Making it folds the name once (when case is ignored) and hashes once;
-// one key serves every index of the same comparison.
+// hash. Making it folds the name once (when case is ignored); the hash is
+// made once, when first asked for. One key serves every index of the same
+// comparison. Used by one thread.
 class CNameKey {
  public:
   CNameKey(std::string_view name, NameMatch match) {
@@ -39,13 +40,18 @@ class CNameKey {
     } else {
       m_key = name;
     }
-    m_hash = HashOf(m_key);
   }
   CNameKey(const CNameKey&) = delete;
   CNameKey& operator=(const CNameKey&) = delete;
 
   std::string_view View() const { return m_key; }
-  uint32_t Hash() const { return m_hash; }
+  uint32_t Hash() const {
+    if (!m_hashed) {
+      m_hash = HashOf(m_key);
+      m_hashed = true;
+    }
+    return m_hash;
+  }
 
   static uint32_t HashOf(std::string_view key) {
     const uint64_t h = text::HashFoldKey(key);
@@ -55,7 +61,8 @@ class CNameKey {
  private:
   text::FoldBuffer m_folded;
   std::string_view m_key;
-  uint32_t m_hash;
+  mutable uint32_t m_hash = 0;
+  mutable bool m_hashed = false;
 };
 
 // Append-only storage of texts (the keys an index made itself): a text stays
@@ -157,6 +164,15 @@ class CNameIndex {
   const Value* Find(const CNameKey& key) const {
     if (m_used == 0) return nullptr;
     const std::string_view k = key.View();
+    // A few keys are compared faster than one is hashed.
+    if (m_used <= kCompareBelow) {
+      for (const Slot& slot : m_slots) {
+        if (slot.key != nullptr && slot.size == k.size() && std::memcmp(slot.key, k.data(), k.size()) == 0) {
+          return &slot.value;
+        }
+      }
+      return nullptr;
+    }
     const size_t mask = m_slots.size() - 1;
     for (size_t i = key.Hash() & mask;; i = (i + 1) & mask) {
       const Slot& slot = m_slots[i];
@@ -167,6 +183,8 @@ class CNameIndex {
   const Value* Find(std::string_view name) const { return Find(CNameKey(name, m_match)); }
 
  private:
+  static constexpr size_t kCompareBelow = 4;
+
   struct Slot {
     const char* key;  // null: free (an empty key points at its name's text)
     uint32_t size;
