@@ -123,9 +123,10 @@ class CNameIndex {
   // and keys it; Insert then adds value under the table's own copy of the
   // name, which never moves or changes, keeping the preferred of the two
   // values when the name is already there.
-  Prepared Prepare(const std::string& name) {
+  Prepared Prepare(const std::string& name) { return Prepare(name, CNameKey(name, m_match)); }
+  // The same with the name's key already made (under this index's comparison).
+  Prepared Prepare(const std::string& name, const CNameKey& key) {
     if ((m_used + 1) * 4 > m_slots.size() * 3) Grow(m_slots.empty() ? 16 : m_slots.size() * 2);
-    const CNameKey key(name, m_match);
     Prepared prepared{nullptr, static_cast<uint32_t>(key.View().size()), key.Hash()};
     if (key.View() != std::string_view(name)) prepared.key = m_keys.Add(key.View()).data();
     return prepared;

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <utility>
 
 #include "platform/Text.h"
 #include "tables/PackSchema.h"
@@ -31,19 +32,18 @@ void CDataManager::LoadDataTypes() {
   const tables::CatalogueRow* row = tables::CatalogueBegin();
   tables::ForEachPackEntry(tables::Dictionary::kData, [&](const tables::PackEntry& names) {
     // The walk and the catalogue go in the same order, one entry per row.
-    const std::string longName = m_pResources->GetString(names.longIds[0]);
-    const std::string shortName = m_pResources->GetString(names.shortIds[0]);
-    Insert(names.entry, row->group, RegisterNames(names.internalName, longName, shortName));
+    std::string longName = m_pResources->GetString(names.longIds[0]);
+    std::string shortName = m_pResources->GetString(names.shortIds[0]);
+    Insert(names.entry, row->group, RegisterNames(names.internalName, std::move(longName), std::move(shortName)));
     ++row;
   });
 }
 
-const translate::CRegistryEntry* CDataManager::RegisterNames(const std::string& internalName,
-                                                             const std::string& longName,
-                                                             const std::string& shortName) {
+const translate::CRegistryEntry* CDataManager::RegisterNames(std::string internalName, std::string longName,
+                                                             std::string shortName) {
   // Known already (added by the host) or added now, the key is registered.
-  m_registry->AddTranslation(internalName, longName, shortName);
-  return m_registry->FindEntry(CNameKey(internalName, NameMatch::kExact));
+  bool accepted = false;
+  return &m_registry->Register(std::move(internalName), std::move(longName), std::move(shortName), &accepted);
 }
 
 void CDataManager::Insert(int kind, int group, const translate::CRegistryEntry* names) {
@@ -58,7 +58,7 @@ void CDataManager::Insert(int kind, int group, const translate::CRegistryEntry* 
     m_otherTypes.emplace(kind, entry);
   }
   ++m_count;
-  if (names != nullptr) m_registry->TieKind(names->names.internalName, kind);
+  if (names != nullptr) m_registry->TieKind(*names, kind);
 }
 
 void CDataManager::CheckConsistency() {

@@ -77,8 +77,7 @@ class CDataManager final : public labels::KindGroups {
   // Adds kind -> (group, names) and ties the kind to its registry key.
   void Insert(int kind, int group, const translate::CRegistryEntry* names);
   // Registers the names of a kind about to be added; its registry entry.
-  const translate::CRegistryEntry* RegisterNames(const std::string& internalName, const std::string& longName,
-                                                 const std::string& shortName);
+  const translate::CRegistryEntry* RegisterNames(std::string internalName, std::string longName, std::string shortName);
 
   PackEnv& m_env;
   std::unique_ptr<StringSource> m_pResources;  // opened by Init, kept until destruction

@@ -18,46 +18,59 @@ bool Lower(int kind, int current) { return current == kDataTypeEnd || kind < cur
 
 bool CRegistry::AddTranslation(const std::string& internalName, const std::string& longName,
                                const std::string& shortName) {
-  if (const CRegistryEntry* known = FindEntry(CNameKey(internalName, NameMatch::kExact))) {
-    return text::EqualsNoCase(known->names.longName, longName) && text::EqualsNoCase(known->names.shortName, shortName);
+  bool accepted = false;
+  Register(internalName, longName, shortName, &accepted);
+  return accepted;
+}
+
+const CRegistryEntry& CRegistry::Register(std::string internalName, std::string longName, std::string shortName,
+                                          bool* accepted) {
+  const CNameKey key(internalName, NameMatch::kExact);
+  if (const CRegistryEntry* known = FindEntry(key)) {
+    *accepted =
+        text::EqualsNoCase(known->names.longName, longName) && text::EqualsNoCase(known->names.shortName, shortName);
+    return *known;
   }
   // Everything that can fail comes before the registry changes.
-  CRegistryEntry* const chain = ChainOf(internalName);
-  const auto keyPrepared = m_byKey.Prepare(internalName);
-  const auto chainPrepared = chain == nullptr ? m_chains.Prepare(internalName) : decltype(m_chains)::Prepared{};
+  const CNameKey folded(internalName, NameMatch::kNoCase);
+  CRegistryEntry* const* const ringOf = m_rings.Find(folded);
+  CRegistryEntry* const ring = ringOf == nullptr ? nullptr : *ringOf;
+  const auto keyPrepared = m_byKey.Prepare(internalName, key);
+  const auto ringPrepared = ring == nullptr ? m_rings.Prepare(internalName, folded) : decltype(m_rings)::Prepared{};
   const auto longPrepared = m_byLongName.Prepare(longName);
   const auto shortPrepared = m_byShortName.Prepare(shortName);
   const std::string upper = text::ToUpper(longName);
-  const std::string_view storedUpper = upper == longName ? std::string_view() : m_upperNames.Add(upper);
-  CNameTriple names{internalName, longName, shortName};
+  const bool upperSame = upper == longName;
+  const std::string_view storedUpper = upperSame ? std::string_view() : m_upperNames.Add(upper);
   CRegistryEntry& entry = m_entries.emplace_back();
-  entry.names = std::move(names);
-  entry.upperLongName = upper == longName ? std::string_view(entry.names.longName) : storedUpper;
-  // No kind has this key exactly (its names would be registered): the key
-  // names the lowest kind tied exactly to a key equal to it ignoring case.
-  for (const CRegistryEntry* same = chain; same != nullptr; same = same->nextSameKey) {
-    if (same->exactKind && Lower(same->kind, entry.kind)) entry.kind = same->kind;
-  }
-  if (chain != nullptr) {
-    entry.nextSameKey = chain->nextSameKey;
-    chain->nextSameKey = &entry;
+  entry.names = CNameTriple{std::move(internalName), std::move(longName), std::move(shortName)};
+  entry.upperLongName = upperSame ? std::string_view(entry.names.longName) : storedUpper;
+  if (ring == nullptr) {
+    m_rings.Insert(entry.names.internalName, &entry, ringPrepared);
   } else {
-    m_chains.Insert(entry.names.internalName, &entry, chainPrepared);
+    // No kind has this key exactly (its names would be registered): the key
+    // names the lowest kind tied exactly to a key equal to it ignoring case.
+    const CRegistryEntry* same = ring;
+    do {
+      if (same->exactKind && Lower(same->kind, entry.kind)) entry.kind = same->kind;
+      same = same->nextSameKey;
+    } while (same != ring);
+    entry.nextSameKey = ring->nextSameKey;
+    ring->nextSameKey = &entry;
   }
   m_byKey.Insert(entry.names.internalName, &entry, keyPrepared);
   m_byLongName.Insert(entry.names.longName, &entry, longPrepared);
   m_byShortName.Insert(entry.names.shortName, &entry, shortPrepared);
-  return true;
+  *accepted = true;
+  return entry;
 }
 
-CRegistryEntry* CRegistry::ChainOf(const std::string& key) const {
-  CRegistryEntry* const* first = m_chains.Find(CNameKey(key, NameMatch::kNoCase));
-  return first == nullptr ? nullptr : *first;
-}
-
-void CRegistry::TieKind(const std::string& internalName, int kind) noexcept {
-  for (CRegistryEntry* same = ChainOf(internalName); same != nullptr; same = same->nextSameKey) {
-    if (same->names.internalName == internalName) {
+void CRegistry::TieKind(const CRegistryEntry& tied, int kind) noexcept {
+  // The ring, from the entry after the tied one (itself when alone).
+  CRegistryEntry* const first = tied.nextSameKey;
+  CRegistryEntry* same = first;
+  do {
+    if (same == &tied) {
       if (!same->exactKind || kind < same->kind) {
         same->kind = kind;
         same->exactKind = true;
@@ -65,11 +78,12 @@ void CRegistry::TieKind(const std::string& internalName, int kind) noexcept {
     } else if (!same->exactKind && Lower(kind, same->kind)) {
       same->kind = kind;
     }
-  }
+    same = same->nextSameKey;
+  } while (same != first);
 }
 
 void CRegistry::Reserve(size_t count) {
-  for (CNameIndex<CRegistryEntry*>* index : {&m_byKey, &m_chains}) index->Reserve(count);
+  for (CNameIndex<CRegistryEntry*>* index : {&m_byKey, &m_rings}) index->Reserve(count);
   m_byLongName.Reserve(count);
   m_byShortName.Reserve(count);
 }

@@ -34,9 +34,9 @@ struct CRegistryEntry {
   // that meets the empty key answers kDataTypeEnd whatever its kind.)
   int kind = tables::kDataTypeEnd;
   bool exactKind = false;  // whether kind's internal name is exactly the key
-  // The next entry whose key equals this one's ignoring case (a chain from
-  // the first such key registered), or null.
-  CRegistryEntry* nextSameKey = nullptr;
+  // The next entry whose key equals this one's ignoring case: a ring of every
+  // such entry (itself alone when there is no other).
+  CRegistryEntry* nextSameKey = this;
 };
 
 class CRegistry {
@@ -49,6 +49,9 @@ class CRegistry {
   // exists with the same long and short names ignoring case (nothing
   // changes); false when it exists with other names (nothing changes).
   bool AddTranslation(const std::string& internalName, const std::string& longName, const std::string& shortName);
+  // The same, taking the names: the entry of internalName, new or known, with
+  // what AddTranslation answers in *accepted.
+  const CRegistryEntry& Register(std::string internalName, std::string longName, std::string shortName, bool* accepted);
 
   // The long name registered under internalName (exact key), upper-cased when
   // upperCase; internalName itself, unchanged, when not registered.
@@ -73,11 +76,11 @@ class CRegistry {
   const CRegistryEntry* FindByLongName(const CNameKey& key) const;
   const CRegistryEntry* FindByShortName(const CNameKey& key) const;
 
-  // Tells the registry that data kind `kind` has internal name internalName,
-  // a registered key (the data dictionary registers every kind's names): the
-  // entries of that key and of the keys equal to it ignoring case take the
-  // kind as the rule of CRegistryEntry::kind says. Nothing is allocated.
-  void TieKind(const std::string& internalName, int kind) noexcept;
+  // Tells the registry that data kind `kind` has as internal name the key of
+  // entry, one of its entries (the data dictionary registers every kind's
+  // names): that entry and those of the keys equal to it ignoring case take
+  // the kind as the rule of CRegistryEntry::kind says. Nothing is allocated.
+  void TieKind(const CRegistryEntry& entry, int kind) noexcept;
 
   size_t GetCount() const { return m_entries.size(); }
   // Makes room for count entries in all (a table load of known size).
@@ -93,15 +96,13 @@ class CRegistry {
   };
   using NameIndex = CNameIndex<const CRegistryEntry*, KeyOrder>;
 
-  CRegistryEntry* ChainOf(const std::string& key) const;
-
   // Keys are unique and compared exactly; the reverse lookups find the
   // first key in ascending order through the indexes, so the entries need
   // no order of their own. Entries never move once inserted.
   std::deque<CRegistryEntry> m_entries;
   CNameIndex<CRegistryEntry*> m_byKey{NameMatch::kExact};
-  // The first entry of each chain of keys equal ignoring case.
-  CNameIndex<CRegistryEntry*> m_chains{NameMatch::kNoCase};
+  // One entry of each ring of keys equal ignoring case.
+  CNameIndex<CRegistryEntry*> m_rings{NameMatch::kNoCase};
   NameIndex m_byLongName{NameMatch::kNoCase};
   NameIndex m_byShortName{NameMatch::kNoCase};
   CTextStore m_upperNames;
