@@ -1,8 +1,7 @@
 // The name indexes against plain scans: random registrations drawn from a
 // small pool of names (case variants, names shared between kinds, repeats,
 // stray bytes, names too long for a key on the stack), after each of which
-// every lookup answers what a scan of a model kept here answers; the same
-// for label lists, indexed or not.
+// every lookup answers what a scan of a model kept here answers.
 
 #include <gtest/gtest.h>
 
@@ -271,62 +270,6 @@ TEST_F(IndexPropertyTest, UnitAndNorthLookupsAnswerAsScans) {
                                    : north.GetGeoMagFromShortName(name);
       ASSERT_EQ(ref, scan(northName, 0, 3, name, false));
       ASSERT_EQ(north.GetGeoMagFromAnyName(name), scan(northName, 0, 3, name, true));
-    }
-  }
-}
-
-// Label lists, long enough to be indexed or not, from a pool of labels shared
-// between values and between short and long labels: every lookup answers
-// what a scan of the list in its order answers, stored through the label
-// manager as well as copied.
-TEST_F(IndexPropertyTest, LabelLookupsAnswerAsScans) {
-  const std::vector<std::string> labelPool = {"",  "a", "A", "b", "Not defined", "n/d", "Σοφός", "σοφός", "x\xff",
-                                              "c", "d", "e", "f", "g",           "h",   "i",     "j"};
-  struct Label {
-    int value;
-    std::string shortName, longName;
-  };
-  const auto first = [](const std::vector<Label>& list, const std::string& text, int which) {
-    for (const Label& label : list) {
-      if ((which != 1 && label.shortName == text) || (which != 0 && label.longName == text)) return label.value;
-    }
-    return lexo::labels::kEnumValueNone;
-  };
-  rng.seed(7);
-  for (int round = 0; round < 60; ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
-    // A host kind of the labelled group, with a list of its own.
-    const int kind = data.RegisterDataType("Labelled" + std::to_string(round), 25, "l", "s");
-    ASSERT_LT(kind, 0);
-    std::vector<Label> model;
-    CArray<int, int> values;
-    CArray<CString, const CString&> longNames, shortNames;
-    const size_t size = 1 + rng() % 24;
-    for (size_t i = 0; i < size; ++i) {
-      const int value = static_cast<int>(rng() % 30);
-      const std::string& s = labelPool[rng() % labelPool.size()];
-      const std::string& l = labelPool[rng() % labelPool.size()];
-      values.Add(value);
-      shortNames.Add(CString(s));
-      longNames.Add(CString(l));
-      bool known = false;
-      for (const Label& label : model) known = known || label.value == value;
-      if (!known) model.push_back({value, s, l});  // a repeated value keeps its first labels
-    }
-    ASSERT_TRUE(labels.SetEnumInfos(kind, values, longNames, shortNames));
-    const lexo::labels::CEnumExtraInfos* stored = labels.Find(kind);
-    ASSERT_NE(stored, nullptr);
-    const lexo::labels::CEnumExtraInfos copy = *stored;
-    std::vector<std::string> texts = labelPool;
-    texts.push_back("missing");
-    for (const std::string& text : texts) {
-      SCOPED_TRACE("label \"" + text + "\"");
-      ASSERT_EQ(labels.GetEnumValueFromShortName(kind, text), first(model, text, 0));
-      ASSERT_EQ(labels.GetEnumValueFromLongName(kind, text), first(model, text, 1));
-      ASSERT_EQ(labels.GetEnumValueFromName(kind, text), first(model, text, 2));
-      ASSERT_EQ(copy.ValueOfShortName(text), first(model, text, 0));
-      ASSERT_EQ(copy.ValueOfLongName(text), first(model, text, 1));
-      ASSERT_EQ(copy.ValueOfName(text), first(model, text, 2));
     }
   }
 }

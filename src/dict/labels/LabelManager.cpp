@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/Compose.h"
-#include "core/NameIndex.h"
 #include "tables/LabelTable.h"
 #include "tables/Numbering.h"
 #include "tables/PackSchema.h"
@@ -17,55 +16,6 @@ using tables::kFirstType;
 using tables::kGroupLabelled;
 
 // --- CEnumExtraInfos ---
-
-// Positions in the list by label, exactly: the first position wins, as in a
-// scan; "any" holds both labels of every entry.
-struct CEnumExtraInfos::Index {
-  CNameIndex<size_t> byShort{NameMatch::kExact};
-  CNameIndex<size_t> byLong{NameMatch::kExact};
-  CNameIndex<size_t> byAny{NameMatch::kExact};
-};
-
-namespace {
-
-// Lists this long are indexed; shorter ones are scanned faster than hashed.
-constexpr size_t kIndexedFrom = 8;
-
-}  // namespace
-
-CEnumExtraInfos::CEnumExtraInfos() = default;
-CEnumExtraInfos::~CEnumExtraInfos() = default;
-CEnumExtraInfos::CEnumExtraInfos(CEnumExtraInfos&& other) noexcept = default;
-CEnumExtraInfos& CEnumExtraInfos::operator=(CEnumExtraInfos&& other) noexcept = default;
-
-CEnumExtraInfos::CEnumExtraInfos(const CEnumExtraInfos& other) : m_infos(other.m_infos) {
-  if (other.m_index != nullptr) BuildIndex();
-}
-
-CEnumExtraInfos& CEnumExtraInfos::operator=(const CEnumExtraInfos& other) {
-  if (this != &other) {
-    m_index.reset();
-    m_infos = other.m_infos;
-    if (other.m_index != nullptr) BuildIndex();
-  }
-  return *this;
-}
-
-void CEnumExtraInfos::BuildIndex() {
-  m_index.reset();
-  if (m_infos.size() < kIndexedFrom) return;
-  auto index = std::make_unique<Index>();
-  index->byShort.Reserve(m_infos.size());
-  index->byLong.Reserve(m_infos.size());
-  index->byAny.Reserve(2 * m_infos.size());
-  for (size_t i = 0; i < m_infos.size(); ++i) {
-    index->byShort.Insert(m_infos[i].shortName, i);
-    index->byLong.Insert(m_infos[i].longName, i);
-    index->byAny.Insert(m_infos[i].shortName, i);
-    index->byAny.Insert(m_infos[i].longName, i);
-  }
-  m_index = std::move(index);
-}
 
 const CEnumExtraInfos::CInfo* CEnumExtraInfos::Find(int value) const {
   for (const CInfo& info : m_infos) {
@@ -85,10 +35,6 @@ std::string CEnumExtraInfos::LongNameOf(int value) const {
 }
 
 int CEnumExtraInfos::ValueOfShortName(const std::string& text) const {
-  if (m_index != nullptr) {
-    const size_t* at = m_index->byShort.Find(text);
-    return at == nullptr ? kEnumValueNone : m_infos[*at].value;
-  }
   for (const CInfo& info : m_infos) {
     if (info.shortName == text) return info.value;
   }
@@ -96,10 +42,6 @@ int CEnumExtraInfos::ValueOfShortName(const std::string& text) const {
 }
 
 int CEnumExtraInfos::ValueOfLongName(const std::string& text) const {
-  if (m_index != nullptr) {
-    const size_t* at = m_index->byLong.Find(text);
-    return at == nullptr ? kEnumValueNone : m_infos[*at].value;
-  }
   for (const CInfo& info : m_infos) {
     if (info.longName == text) return info.value;
   }
@@ -107,25 +49,14 @@ int CEnumExtraInfos::ValueOfLongName(const std::string& text) const {
 }
 
 int CEnumExtraInfos::ValueOfName(const std::string& text) const {
-  if (m_index != nullptr) {
-    const size_t* at = m_index->byAny.Find(text);
-    return at == nullptr ? kEnumValueNone : m_infos[*at].value;
-  }
   for (const CInfo& info : m_infos) {
     if (info.shortName == text || info.longName == text) return info.value;
   }
   return kEnumValueNone;
 }
 
-void CEnumExtraInfos::AddInfo(int value, const std::string& shortName, const std::string& longName) {
-  if (Find(value) != nullptr) return;
-  m_index.reset();  // an index made before no longer covers the list
-  m_infos.push_back(CInfo{value, shortName, longName});
-}
-
-void CEnumExtraInfos::RemoveAll() {
-  m_infos.clear();
-  m_index.reset();
+void CEnumExtraInfos::AddInfo(int value, std::string shortName, std::string longName) {
+  if (Find(value) == nullptr) m_infos.push_back(CInfo{value, std::move(shortName), std::move(longName)});
 }
 
 void CEnumExtraInfos::GetValues(CArray<int, int>& values) const {
@@ -139,15 +70,14 @@ CLabelManager::CLabelManager(PackEnv& env, const KindGroups* kinds) : m_env(env)
 
 void CLabelManager::AddComposedInfo(CEnumExtraInfos& list, int value, const unsigned* shortIds, const unsigned* longIds,
                                     size_t idCount) {
-  const std::string longName = ComposeString(m_env, longIds, idCount);
-  const std::string shortName = ComposeString(m_env, shortIds, idCount);
-  list.AddInfo(value, shortName, longName);
+  std::string longName = ComposeString(m_env, longIds, idCount);
+  std::string shortName = ComposeString(m_env, shortIds, idCount);
+  list.AddInfo(value, std::move(shortName), std::move(longName));
 }
 
 bool CLabelManager::RegisterEnumInfos(int kind, CEnumExtraInfos& list) {
   if (!list.HasInfos()) return false;
   const auto [it, inserted] = m_infos.emplace(kind, std::move(list));  // a kind's first list stays
-  if (inserted) it->second.BuildIndex();
   if (inserted && kind >= 0 && kind < tables::kCatalogueSlots) m_catalogueInfos[kind] = &it->second;
   list.RemoveAll();
   return true;

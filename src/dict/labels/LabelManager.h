@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,14 +33,6 @@ class KindGroups {
 // The labels of one data kind, in insertion order, one entry per value.
 class CEnumExtraInfos {
  public:
-  CEnumExtraInfos();
-  ~CEnumExtraInfos();
-  // A copy holds the same labels, indexed if the original was.
-  CEnumExtraInfos(const CEnumExtraInfos& other);
-  CEnumExtraInfos& operator=(const CEnumExtraInfos& other);
-  CEnumExtraInfos(CEnumExtraInfos&& other) noexcept;
-  CEnumExtraInfos& operator=(CEnumExtraInfos&& other) noexcept;
-
   struct CInfo {
     int value;
     std::string shortName;
@@ -61,25 +52,18 @@ class CEnumExtraInfos {
   int ValueOfName(const std::string& text) const;
 
   // Appends (value, shortName, longName) unless value is already present.
-  void AddInfo(int value, const std::string& shortName, const std::string& longName);
-  // Indexes a long list for the lookups by label, which then cost one hash
-  // and a probe; the list must not change afterwards (a stored list never
-  // does). Answers stay those of the scan.
-  void BuildIndex();
+  void AddInfo(int value, std::string shortName, std::string longName);
   // Replaces values with every value, in list order.
   void GetValues(CArray<int, int>& values) const;
   bool HasInfos() const { return !m_infos.empty(); }
   size_t GetCount() const { return m_infos.size(); }
-  void RemoveAll();
+  void RemoveAll() { m_infos.clear(); }
 
   bool operator==(const CEnumExtraInfos& other) const { return m_infos == other.m_infos; }
 
  private:
-  struct Index;
-
   const CInfo* Find(int value) const;
   std::vector<CInfo> m_infos;
-  std::unique_ptr<const Index> m_index;  // null: the lookups scan
 };
 
 // Owner of every label list, by data kind. A stored list never changes.
