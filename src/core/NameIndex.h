@@ -183,6 +183,18 @@ class CNameIndex {
   }
   const Value* Find(std::string_view name) const { return Find(CNameKey(name, m_match)); }
 
+  // Calls visit(value) for the value of every key whose hash is hash (the
+  // hash a Prepare gave), so that a table can change what it keeps in place.
+  // Nothing is allocated.
+  template <class Visit>
+  void ForEachWithHash(uint32_t hash, Visit visit) noexcept {
+    if (m_used == 0) return;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = hash & mask; m_slots[i].key != nullptr; i = (i + 1) & mask) {
+      if (m_slots[i].hash == hash) visit(m_slots[i].value);
+    }
+  }
+
  private:
   static constexpr size_t kCompareBelow = 4;
 

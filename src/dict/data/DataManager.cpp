@@ -101,16 +101,6 @@ std::string CDataManager::GetShortName(int kind) const {
   return entry->names->names.shortName;
 }
 
-namespace {
-
-// The kind a lookup by long or short name answers for the key it found: the
-// empty key names no kind there.
-int KindOf(const translate::CRegistryEntry* entry) {
-  return entry == nullptr || entry->names.internalName.empty() ? kDataTypeEnd : entry->kind;
-}
-
-}  // namespace
-
 int CDataManager::GetTypeFromInternalName(const std::string& name) const {
   // The empty name is the sentinel's, 32000, as is "no such kind".
   const translate::CRegistryEntry* entry = m_registry->FindEntry(CNameKey(name, NameMatch::kExact));
@@ -118,11 +108,11 @@ int CDataManager::GetTypeFromInternalName(const std::string& name) const {
 }
 
 int CDataManager::GetTypeFromLongName(const std::string& name) const {
-  return KindOf(m_registry->FindByLongName(CNameKey(name, NameMatch::kNoCase)));
+  return m_registry->KindByLongName(CNameKey(name, NameMatch::kNoCase));
 }
 
 int CDataManager::GetTypeFromShortName(const std::string& name) const {
-  return KindOf(m_registry->FindByShortName(CNameKey(name, NameMatch::kNoCase)));
+  return m_registry->KindByShortName(CNameKey(name, NameMatch::kNoCase));
 }
 
 int CDataManager::GetTypeFromAnyName(const std::string& name) const {
@@ -130,8 +120,8 @@ int CDataManager::GetTypeFromAnyName(const std::string& name) const {
   if (kind != kDataTypeEnd) return kind;
   // One key for both searches.
   const CNameKey key(name, NameMatch::kNoCase);
-  const int byLong = KindOf(m_registry->FindByLongName(key));
-  return byLong != kDataTypeEnd ? byLong : KindOf(m_registry->FindByShortName(key));
+  const int byLong = m_registry->KindByLongName(key);
+  return byLong != kDataTypeEnd ? byLong : m_registry->KindByShortName(key);
 }
 
 int CDataManager::RegisterDataType(const std::string& internalName, int group, const std::string& longName,

@@ -58,11 +58,26 @@ const CRegistryEntry& CRegistry::Register(std::string internalName, std::string 
     entry.nextSameKey = ring->nextSameKey;
     ring->nextSameKey = &entry;
   }
+  entry.longHash = longPrepared.hash;
+  entry.shortHash = shortPrepared.hash;
   m_byKey.Insert(entry.names.internalName, &entry, keyPrepared);
-  m_byLongName.Insert(entry.names.longName, &entry, longPrepared);
-  m_byShortName.Insert(entry.names.shortName, &entry, shortPrepared);
+  m_byLongName.Insert(entry.names.longName, NamedOf(entry), longPrepared);
+  m_byShortName.Insert(entry.names.shortName, NamedOf(entry), shortPrepared);
   *accepted = true;
   return entry;
+}
+
+CRegistry::Named CRegistry::NamedOf(const CRegistryEntry& entry) {
+  return Named{&entry, entry.names.internalName.empty() ? kDataTypeEnd : entry.kind};
+}
+
+void CRegistry::UpdateNamed(const CRegistryEntry& entry) noexcept {
+  const Named named = NamedOf(entry);
+  const auto update = [&](Named& kept) {
+    if (kept.entry == &entry) kept.kind = named.kind;
+  };
+  m_byLongName.ForEachWithHash(entry.longHash, update);
+  m_byShortName.ForEachWithHash(entry.shortHash, update);
 }
 
 void CRegistry::TieKind(const CRegistryEntry& tied, int kind) noexcept {
@@ -74,9 +89,11 @@ void CRegistry::TieKind(const CRegistryEntry& tied, int kind) noexcept {
       if (!same->exactKind || kind < same->kind) {
         same->kind = kind;
         same->exactKind = true;
+        UpdateNamed(*same);
       }
     } else if (!same->exactKind && Lower(kind, same->kind)) {
       same->kind = kind;
+      UpdateNamed(*same);
     }
     same = same->nextSameKey;
   } while (same != first);
@@ -99,13 +116,23 @@ const CNameTriple* CRegistry::Find(const std::string& internalName) const {
 }
 
 const CRegistryEntry* CRegistry::FindByLongName(const CNameKey& key) const {
-  const CRegistryEntry* const* entry = m_byLongName.Find(key);
-  return entry == nullptr ? nullptr : *entry;
+  const Named* named = m_byLongName.Find(key);
+  return named == nullptr ? nullptr : named->entry;
 }
 
 const CRegistryEntry* CRegistry::FindByShortName(const CNameKey& key) const {
-  const CRegistryEntry* const* entry = m_byShortName.Find(key);
-  return entry == nullptr ? nullptr : *entry;
+  const Named* named = m_byShortName.Find(key);
+  return named == nullptr ? nullptr : named->entry;
+}
+
+int CRegistry::KindByLongName(const CNameKey& key) const {
+  const Named* named = m_byLongName.Find(key);
+  return named == nullptr ? kDataTypeEnd : named->kind;
+}
+
+int CRegistry::KindByShortName(const CNameKey& key) const {
+  const Named* named = m_byShortName.Find(key);
+  return named == nullptr ? kDataTypeEnd : named->kind;
 }
 
 std::string CRegistry::GetLongNameFromInternalName(const std::string& internalName, bool upperCase) const {

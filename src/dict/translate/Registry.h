@@ -37,6 +37,10 @@ struct CRegistryEntry {
   // The next entry whose key equals this one's ignoring case: a ring of every
   // such entry (itself alone when there is no other).
   CRegistryEntry* nextSameKey = this;
+  // The hashes of the long and short names' keys, where the indexes keep the
+  // kind beside the entry.
+  uint32_t longHash = 0;
+  uint32_t shortHash = 0;
 };
 
 class CRegistry {
@@ -75,6 +79,10 @@ class CRegistry {
   // reverse lookups above without the placeholder.
   const CRegistryEntry* FindByLongName(const CNameKey& key) const;
   const CRegistryEntry* FindByShortName(const CNameKey& key) const;
+  // The data kind that first key names, kDataTypeEnd when there is none (or
+  // the key is empty), from the index itself.
+  int KindByLongName(const CNameKey& key) const;
+  int KindByShortName(const CNameKey& key) const;
 
   // Tells the registry that data kind `kind` has as internal name the key of
   // entry, one of its entries (the data dictionary registers every kind's
@@ -87,14 +95,26 @@ class CRegistry {
   void Reserve(size_t count);
 
  private:
+  // What the name indexes keep: the entry, and the kind its key names there
+  // (kDataTypeEnd for the empty key), kept in step by TieKind, so that a
+  // data-kind lookup by name costs one probe.
+  struct Named {
+    const CRegistryEntry* entry;
+    int kind;
+  };
   // Of two keys carrying the same name, the one a scan in ascending key
   // order meets first.
   struct KeyOrder {
-    bool operator()(const CRegistryEntry* a, const CRegistryEntry* b) const {
-      return a->names.internalName < b->names.internalName;
+    bool operator()(const Named& a, const Named& b) const {
+      return a.entry->names.internalName < b.entry->names.internalName;
     }
   };
-  using NameIndex = CNameIndex<const CRegistryEntry*, KeyOrder>;
+  using NameIndex = CNameIndex<Named, KeyOrder>;
+
+  // The kind the name indexes keep for entry.
+  static Named NamedOf(const CRegistryEntry& entry);
+  // Gives entry's kind to the name indexes, where they keep entry.
+  void UpdateNamed(const CRegistryEntry& entry) noexcept;
 
   // Keys are unique and compared exactly; the reverse lookups find the
   // first key in ascending order through the indexes, so the entries need
