@@ -425,20 +425,23 @@ void ScaleLookup(benchmark::State& state, long n, const std::string& op, int whi
   }
   const size_t count = sample.size();
   double oursNs = 0, plainNs = 0;
-  for (size_t start = 0; start < count; start += kBatch) {
-    const size_t end = std::min(count, start + kBatch);
-    const double t0 = lexo_bench::NowNs();
-    for (size_t i = start; i < end; ++i) benchmark::DoNotOptimize(ours(args[i]));
-    const double t1 = lexo_bench::NowNs();
-    for (size_t i = start; i < end; ++i) {
-      const auto it = plain.find(keys[i]);
-      benchmark::DoNotOptimize(it == plain.end() ? -1 : it->second);
+  constexpr int kRounds = 3;
+  for (int round = 0; round < kRounds; ++round) {
+    for (size_t start = 0; start < count; start += kBatch) {
+      const size_t end = std::min(count, start + kBatch);
+      const double t0 = lexo_bench::NowNs();
+      for (size_t i = start; i < end; ++i) benchmark::DoNotOptimize(ours(args[i]));
+      const double t1 = lexo_bench::NowNs();
+      for (size_t i = start; i < end; ++i) {
+        const auto it = plain.find(keys[i]);
+        benchmark::DoNotOptimize(it == plain.end() ? -1 : it->second);
+      }
+      plainNs += lexo_bench::NowNs() - t1;
+      oursNs += t1 - t0;
     }
-    plainNs += lexo_bench::NowNs() - t1;
-    oursNs += t1 - t0;
   }
-  const double perOurs = oursNs / static_cast<double>(count);
-  const double perPlain = plainNs / static_cast<double>(count);
+  const double perOurs = oursNs / static_cast<double>(count * kRounds);
+  const double perPlain = plainNs / static_cast<double>(count * kRounds);
   state.counters[op + "_ns"] = perOurs;
   state.counters[op + "_plain_ns"] = perPlain;
   g_scaleNs[op][n] = perOurs / perPlain;

@@ -183,6 +183,16 @@ class CNameIndex {
   }
   const Value* Find(std::string_view name) const { return Find(CNameKey(name, m_match)); }
 
+  // Starts fetching where a lookup of key begins, so that lookups in several
+  // indexes wait for memory once rather than once each.
+  void Prefetch(const CNameKey& key) const {
+#if defined(__GNUC__)
+    if (m_used > kCompareBelow) __builtin_prefetch(&m_slots[key.Hash() & (m_slots.size() - 1)]);
+#else
+    static_cast<void>(key);
+#endif
+  }
+
   // Calls visit(value) for the value of every key whose hash is hash (the
   // hash a Prepare gave), so that a table can change what it keeps in place.
   // Nothing is allocated.

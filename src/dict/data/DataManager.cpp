@@ -116,12 +116,15 @@ int CDataManager::GetTypeFromShortName(const std::string& name) const {
 }
 
 int CDataManager::GetTypeFromAnyName(const std::string& name) const {
-  const int kind = GetTypeFromInternalName(name);
-  if (kind != kDataTypeEnd) return kind;
-  // One key for both searches.
-  const CNameKey key(name, NameMatch::kNoCase);
-  const int byLong = m_registry->KindByLongName(key);
-  return byLong != kDataTypeEnd ? byLong : m_registry->KindByShortName(key);
+  // One key for both searches by name; the three lookups fetched at once.
+  const CNameKey exact(name, NameMatch::kExact);
+  const CNameKey folded(name, NameMatch::kNoCase);
+  m_registry->PrefetchKey(exact);
+  m_registry->PrefetchNames(folded);
+  const translate::CRegistryEntry* entry = m_registry->FindEntry(exact);
+  if (entry != nullptr && entry->exactKind && entry->kind != kDataTypeEnd) return entry->kind;
+  const int byLong = m_registry->KindByLongName(folded);
+  return byLong != kDataTypeEnd ? byLong : m_registry->KindByShortName(folded);
 }
 
 int CDataManager::RegisterDataType(const std::string& internalName, int group, const std::string& longName,

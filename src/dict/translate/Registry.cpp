@@ -164,6 +164,7 @@ std::string CRegistry::GetInternalNameFromName(const std::string& name) const {
   // A long-name answer of the placeholder text cannot be told from "not
   // found": the short names are searched then too.
   const CNameKey key(name, NameMatch::kNoCase);
+  PrefetchNames(key);
   const CRegistryEntry* entry = FindByLongName(key);
   if (entry != nullptr && entry->names.internalName != kNotFound) return entry->names.internalName;
   return KeyOrPlaceholder(FindByShortName(key));

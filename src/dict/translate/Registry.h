@@ -83,6 +83,13 @@ class CRegistry {
   // the key is empty), from the index itself.
   int KindByLongName(const CNameKey& key) const;
   int KindByShortName(const CNameKey& key) const;
+  // Starts fetching what the lookups of this exact key (or this key of a
+  // long and short name) will read, for a caller that makes several.
+  void PrefetchKey(const CNameKey& key) const { m_byKey.Prefetch(key); }
+  void PrefetchNames(const CNameKey& key) const {
+    m_byLongName.Prefetch(key);
+    m_byShortName.Prefetch(key);
+  }
 
   // Tells the registry that data kind `kind` has as internal name the key of
   // entry, one of its entries (the data dictionary registers every kind's
