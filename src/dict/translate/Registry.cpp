@@ -1,5 +1,6 @@
 #include "dict/translate/Registry.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/Text.h"
@@ -42,7 +43,7 @@ const CRegistryEntry& CRegistry::Register(std::string internalName, std::string 
   const std::string upper = text::ToUpper(longName);
   const bool upperSame = upper == longName;
   const std::string_view storedUpper = upperSame ? std::string_view() : m_upperNames.Add(upper);
-  CRegistryEntry& entry = m_entries.emplace_back();
+  CRegistryEntry& entry = NewEntry();
   entry.names = CNameTriple{std::move(internalName), std::move(longName), std::move(shortName)};
   entry.upperLongName = upperSame ? std::string_view(entry.names.longName) : storedUpper;
   if (ring == nullptr) {
@@ -99,7 +100,28 @@ void CRegistry::TieKind(const CRegistryEntry& tied, int kind) noexcept {
   } while (same != first);
 }
 
+namespace {
+constexpr size_t kFirstChunk = 16;
+constexpr size_t kLargestChunk = 4096;
+}  // namespace
+
+void CRegistry::AddChunk(size_t size) {
+  m_chunks.reserve(m_chunks.size() + 1);
+  m_chunks.push_back(std::make_unique<CRegistryEntry[]>(size));
+  m_chunkSize = size;
+  m_chunkUsed = 0;
+}
+
+CRegistryEntry& CRegistry::NewEntry() {
+  if (m_chunkUsed == m_chunkSize) AddChunk(m_chunkSize == 0 ? kFirstChunk : std::min(2 * m_chunkSize, kLargestChunk));
+  ++m_count;
+  return m_chunks.back()[m_chunkUsed++];
+}
+
 void CRegistry::Reserve(size_t count) {
+  // A table of known size fills one chunk.
+  if (count > m_count && m_chunkUsed == m_chunkSize)
+    AddChunk(std::min(std::max(count - m_count, kFirstChunk), kLargestChunk));
   for (CNameIndex<CRegistryEntry*>* index : {&m_byKey, &m_rings}) index->Reserve(count);
   m_byLongName.Reserve(count);
   m_byShortName.Reserve(count);

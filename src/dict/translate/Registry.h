@@ -8,9 +8,10 @@
 #define LEXO_DICT_TRANSLATE_REGISTRY_H_
 
 #include <cstddef>
-#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/NameIndex.h"
 #include "core/NameTriple.h"
@@ -97,7 +98,7 @@ class CRegistry {
   // the kind as the rule of CRegistryEntry::kind says. Nothing is allocated.
   void TieKind(const CRegistryEntry& entry, int kind) noexcept;
 
-  size_t GetCount() const { return m_entries.size(); }
+  size_t GetCount() const { return m_count; }
   // Makes room for count entries in all (a table load of known size).
   void Reserve(size_t count);
 
@@ -123,10 +124,19 @@ class CRegistry {
   // Gives entry's kind to the name indexes, where they keep entry.
   void UpdateNamed(const CRegistryEntry& entry) noexcept;
 
+  // A new entry at the end of the storage (which may allocate; nothing else
+  // changes if it fails).
+  CRegistryEntry& NewEntry();
+  void AddChunk(size_t size);
+
   // Keys are unique and compared exactly; the reverse lookups find the
   // first key in ascending order through the indexes, so the entries need
-  // no order of their own. Entries never move once inserted.
-  std::deque<CRegistryEntry> m_entries;
+  // no order of their own. Entries never move once inserted: they lie in
+  // chunks, each twice the size of the last, up to a limit.
+  std::vector<std::unique_ptr<CRegistryEntry[]>> m_chunks;
+  size_t m_chunkSize = 0;  // of the last chunk
+  size_t m_chunkUsed = 0;  // entries of the last chunk in use
+  size_t m_count = 0;
   CNameIndex<CRegistryEntry*> m_byKey{NameMatch::kExact};
   // One entry of each ring of keys equal ignoring case.
   CNameIndex<CRegistryEntry*> m_rings{NameMatch::kNoCase};
