@@ -14,6 +14,7 @@ set(rank_frame 4)
 set(uses_data labels translate)
 set(uses_labels "")
 set(uses_north "")
+set(uses_signalk "")
 set(uses_translate "")
 set(uses_units "")
 

@@ -255,8 +255,8 @@ namespace _SignalK {
 class XLexoSignalKAPI {
  public:
   // 0. The path of a data kind ("navigation.speedOverGround"; a member of an
-  //    object value as "navigation.position.latitude"); "" when Signal K has
-  //    no path for it.
+  //    object value as "navigation.attitude.roll"); "" when Signal K has no
+  //    path for it.
   virtual CString GetPath(const int& type) = 0;
   // 1. The data kind of a path, exact and case-sensitive; DataTypeEnd if none.
   virtual int GetTypeFromPath(const CString& path) = 0;

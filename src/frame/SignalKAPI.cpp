@@ -1,17 +1,33 @@
-// The Signal K interface.
+// The Signal K interface: forwards to the Signal K tables.
+
+#include <string_view>
 
 #include "core/Guard.h"
+#include "dict/signalk/SignalKMap.h"
 #include "frame/Interfaces.h"
 
 namespace _SignalK {
 namespace {
 
+using lexo::Guarded;
+namespace signalk = lexo::signalk;
+
+std::string_view View(const CString& text) { return text.GetStdString(); }
+
 class CSignalKAPI final : public XLexoSignalKAPI {
  public:
-  CString GetPath(const int&) override { return CString(); }
-  int GetTypeFromPath(const CString&) override { return DataTypeEnd; }
-  CString GetEnumSignalKValue(const int&, int) override { return CString(); }
-  int GetEnumValueFromSignalKValue(const int&, const CString&) override { return EnumValueNone; }
+  CString GetPath(const int& type) override {
+    return Guarded(CString(), [&] { return CString(signalk::PathOfKind(type)); });
+  }
+  int GetTypeFromPath(const CString& path) override {
+    return Guarded(DataTypeEnd, [&] { return signalk::KindOfPath(View(path)); });
+  }
+  CString GetEnumSignalKValue(const int& type, int value) override {
+    return Guarded(CString(), [&] { return CString(signalk::EnumValueOfCode(type, value)); });
+  }
+  int GetEnumValueFromSignalKValue(const int& type, const CString& value) override {
+    return Guarded(EnumValueNone, [&] { return signalk::CodeOfEnumValue(type, View(value)); });
+  }
 };
 
 CSignalKAPI g_signalKAPI;

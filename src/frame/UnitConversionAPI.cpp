@@ -1,18 +1,32 @@
-// The unit conversion interface.
+// The unit conversion interface: forwards to the conversion tables.
 
 #include "core/Guard.h"
+#include "dict/units/Conversion.h"
 #include "frame/Interfaces.h"
 
 namespace _Unit {
 namespace {
 
+using lexo::Guarded;
+namespace units = lexo::units;
+
 class CUnitConversionAPI final : public XLexoUnitConversionAPI {
  public:
-  CString GetBaseUnit(const int&) override { return CString(); }
-  bool ToBase(const int&, double, double&) override { return false; }
-  bool FromBase(const int&, double, double&) override { return false; }
-  bool Convert(const int&, const int&, double, double&) override { return false; }
-  int GetUnitGroupOfType(const int&) override { return NoUnitGroup; }
+  CString GetBaseUnit(const int& unit) override {
+    return Guarded(CString(), [&] { return CString(units::BaseUnit(unit)); });
+  }
+  bool ToBase(const int& unit, double value, double& result) override {
+    return Guarded(false, [&] { return units::ToBase(unit, value, result); });
+  }
+  bool FromBase(const int& unit, double value, double& result) override {
+    return Guarded(false, [&] { return units::FromBase(unit, value, result); });
+  }
+  bool Convert(const int& fromUnit, const int& toUnit, double value, double& result) override {
+    return Guarded(false, [&] { return units::Convert(fromUnit, toUnit, value, result); });
+  }
+  int GetUnitGroupOfType(const int& type) override {
+    return Guarded(NoUnitGroup, [&] { return units::UnitGroupOfKind(type); });
+  }
 };
 
 CUnitConversionAPI g_unitConversionAPI;

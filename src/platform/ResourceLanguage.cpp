@@ -67,6 +67,19 @@ uint16_t LanguageOfLocale(const char* name) {
   return main;
 }
 
+std::string LocaleOfLanguage(uint16_t langid) {
+  const LocaleLanguage* main = nullptr;
+  for (const LocaleLanguage& row : kLocales) {
+    if (main == nullptr || std::strcmp(main->language, row.language) != 0) main = &row;
+    if (row.langid != langid) continue;
+    return row.langid == main->langid ? std::string(row.language) : std::string(row.language) + "_" + row.territory;
+  }
+  for (const LocaleLanguage& row : kLocales) {
+    if (Neutral(row.langid) == Neutral(langid)) return row.language;
+  }
+  return std::string();
+}
+
 LanguagePreference LanguagePreference::FromEnvironment() {
   static const char* const kMessages[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
   static const char* const kCharacters[] = {"LC_ALL", "LC_CTYPE", "LANG"};

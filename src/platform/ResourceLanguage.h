@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace lexo {
 namespace platform {
@@ -21,6 +22,12 @@ namespace platform {
 // table lacks gives the language's main one ("fr_XX" as "fr_FR"). 0 for
 // "C", "POSIX", an empty or null name and a language the table lacks.
 uint16_t LanguageOfLocale(const char* name);
+
+// The locale name of a LANGID, as PO files name languages: the language
+// alone for its main territory ("fr" for 0x040C), with the territory for
+// another ("fr_CA" for 0x0C0C), the language alone for a sublanguage the
+// table lacks; empty for a language it lacks.
+std::string LocaleOfLanguage(uint16_t langid);
 
 struct LanguagePreference {
   // The user's display language, as the locale's messages category gives it

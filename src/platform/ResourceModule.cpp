@@ -6,6 +6,7 @@
 
 #include "platform/ResourceModule.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/PeImage.h"
@@ -169,6 +170,16 @@ bool ResourceModule::ReadAllStrings(size_t max_chars, std::map<uint32_t, std::ve
 }
 
 std::vector<ResourceError> ResourceModule::Faults() const { return impl_->index.faults; }
+
+std::vector<uint16_t> ResourceModule::Languages() const {
+  std::vector<uint16_t> languages;
+  for (const StringBlockLocation& block : impl_->index.blocks) {
+    if (std::find(languages.begin(), languages.end(), block.language) == languages.end()) {
+      languages.push_back(block.language);
+    }
+  }
+  return languages;
+}
 
 }  // namespace platform
 }  // namespace lexo

@@ -75,6 +75,11 @@ class ResourceModule {
   // the system's loader does not say).
   std::vector<ResourceError> Faults() const;
 
+  // The languages (LANGIDs) of the string blocks read, each once, in the
+  // order of the blocks; on Windows every language the blocks are held in.
+  // A pack's language, for a pack in one.
+  std::vector<uint16_t> Languages() const;
+
  private:
   struct Impl;
   explicit ResourceModule(std::unique_ptr<Impl> impl);

@@ -7,6 +7,7 @@
 #include "platform/WinApi.h"
 #undef ReadString  // ours, not the system's macro
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -112,6 +113,27 @@ bool ResourceModule::ReadAllStrings(size_t, std::map<uint32_t, std::vector<std::
 }
 
 std::vector<ResourceError> ResourceModule::Faults() const { return {}; }
+
+namespace {
+
+BOOL CALLBACK AddLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR param) {
+  auto* languages = reinterpret_cast<std::vector<uint16_t>*>(param);
+  if (std::find(languages->begin(), languages->end(), language) == languages->end()) languages->push_back(language);
+  return TRUE;
+}
+
+BOOL CALLBACK AddBlockLanguages(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR param) {
+  EnumResourceLanguagesW(module, type, name, AddLanguage, param);
+  return TRUE;
+}
+
+}  // namespace
+
+std::vector<uint16_t> ResourceModule::Languages() const {
+  std::vector<uint16_t> languages;
+  EnumResourceNamesW(impl_->module, MAKEINTRESOURCEW(6), AddBlockLanguages, reinterpret_cast<LONG_PTR>(&languages));
+  return languages;
+}
 
 }  // namespace platform
 }  // namespace lexo

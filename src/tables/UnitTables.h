@@ -3,6 +3,8 @@
 #ifndef LEXO_TABLES_UNIT_TABLES_H_
 #define LEXO_TABLES_UNIT_TABLES_H_
 
+#include "lexo/Lexo.h"
+
 namespace lexo {
 namespace tables {
 
@@ -18,7 +20,7 @@ struct GroupMemberRow {
   bool displayed;
 };
 
-inline constexpr int kFirstGroup = 10000;  // the no-unit group, unnamed
+inline constexpr int kFirstGroup = ::NoUnitGroup;  // the no-unit group, unnamed
 inline constexpr int kLastGroup = 10017;
 inline constexpr unsigned kGroupNameIdBase = 38000;  // group 10000 + n reads 38000 + n
 inline constexpr unsigned kLongNameIdOffset = 1000;  // long name id = short name id + 1000

@@ -25,6 +25,8 @@ std::string ReadEverything() {
   _GeoMag::XLexoGeoMagAPI& north = host::North();
   _Donnees::XLexoDataAPI& data = host::Data();
   _Translate::XTranslateAPI& registry = host::Registry();
+  _Unit::XLexoUnitConversionAPI& conversions = host::Conversions();
+  _SignalK::XLexoSignalKAPI& signalk = host::SignalK();
   std::string out;
 
   for (int group = 9999; group <= 10018; ++group) {
@@ -46,6 +48,12 @@ std::string ReadEverything() {
     for (int group : units.GetGroupsOfUnit(unit)) Add(out, group);
     Add(out, units.IsUnitInGroup(unit, 10002));
     Add(out, units.IsUnitDisplayedInGroup(unit, 10002));
+    Add(out, conversions.GetBaseUnit(unit));
+    double values[3] = {0, 0, 0};
+    Add(out, conversions.ToBase(unit, 12.5, values[0]));
+    Add(out, conversions.FromBase(unit, 12.5, values[1]));
+    Add(out, conversions.Convert(unit, 7, 12.5, values[2]));
+    for (double value : values) Add(out, std::to_string(value));
   }
   for (int reference = 0; reference <= 3; ++reference) {
     const CString names[] = {north.GetGeoMagShortName(reference), north.GetGeoMagLongName(reference),
@@ -99,6 +107,15 @@ std::string ReadEverything() {
     }
     Add(out, data.GetEnumShortName(kind, -1));
     Add(out, data.GetEnumValueFromName(kind, "no such label"));
+    Add(out, conversions.GetUnitGroupOfType(kind));
+    const CString path = signalk.GetPath(kind);
+    Add(out, path);
+    Add(out, signalk.GetTypeFromPath(path));
+    for (int i = 0; i < values.GetSize(); ++i) {
+      const CString value = signalk.GetEnumSignalKValue(kind, values[i]);
+      Add(out, value);
+      Add(out, signalk.GetEnumValueFromSignalKValue(kind, value));
+    }
   }
   return out;
 }

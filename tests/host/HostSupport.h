@@ -70,6 +70,8 @@ inline _Donnees::XLexoDataAPI& Data() { return *g_library.api->GetDataAPI(); }
 inline _Unit::XLexoUnitAPI& Units() { return *g_library.api->GetUnitAPI(); }
 inline _GeoMag::XLexoGeoMagAPI& North() { return *g_library.api->GetGeoMagAPI(); }
 inline _Translate::XTranslateAPI& Registry() { return *g_library.api->GetTranslateAPI(); }
+inline _Unit::XLexoUnitConversionAPI& Conversions() { return *g_library.api->GetUnitConversionAPI(); }
+inline _SignalK::XLexoSignalKAPI& SignalK() { return *g_library.api->GetSignalKAPI(); }
 
 }  // namespace host
 

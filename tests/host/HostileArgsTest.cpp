@@ -16,9 +16,11 @@ namespace {
 
 const testing::Environment* const g_environment = testing::AddGlobalTestEnvironment(new host::LoadBeforeAllTests);
 
+using host::Conversions;
 using host::Data;
 using host::North;
 using host::Registry;
+using host::SignalK;
 using host::Units;
 
 constexpr int kNumbers[] = {INT_MIN, INT_MAX, 0, -1};
@@ -170,6 +172,30 @@ TEST(HostileArgs, EveryNumberGetsADefinedAnswer) {
       {"SetEnumInfos",
        [](int n) { return Str(Data().SetEnumInfos(n, Ints({1}), Strings(1, "Long"), Strings(1, "Short"))); },
        {"false", "false", "false", "false"}},
+      {"GetBaseUnit", [](int n) { return Str(Conversions().GetBaseUnit(n)); }, none},
+      // A refused conversion leaves its result as it was (7).
+      {"ToBase FromBase Convert",
+       [](int n) {
+         double r[4] = {7, 7, 7, 7};
+         const bool ok[4] = {Conversions().ToBase(n, 1, r[0]), Conversions().FromBase(n, 1, r[1]),
+                             Conversions().Convert(n, 7, 1, r[2]), Conversions().Convert(7, n, 1, r[3])};
+         std::string out;
+         for (int i = 0; i < 4; ++i) out += Str(ok[i]) + std::to_string(r[i]) + ",";
+         return out;
+       },
+       std::vector<std::string>(4, "false7.000000,false7.000000,false7.000000,false7.000000,")},
+      {"GetUnitGroupOfType",
+       [](int n) { return Str(Conversions().GetUnitGroupOfType(n)); },
+       {"10000", "10000", "10000", "10000"}},
+      {"GetPath", [](int n) { return Str(SignalK().GetPath(n)); }, none},
+      {"GetEnumSignalKValue",
+       [](int n) {
+         return Str(SignalK().GetEnumSignalKValue(n, 0)) + "|" + Str(SignalK().GetEnumSignalKValue(110, n));
+       },
+       {"|", "|", "|motoring", "|"}},
+      {"GetEnumValueFromSignalKValue",
+       [](int n) { return Str(SignalK().GetEnumValueFromSignalKValue(n, "motoring")); },
+       {"-747", "-747", "-747", "-747"}},
   };
   const std::string before = Snapshot();
   for (const NumberCase& c : cases) {
@@ -223,6 +249,9 @@ TEST(HostileArgs, EveryNameGetsADefinedAnswer) {
        "---", "ChalutGisDAP"},
       {"GetInternalNameFromName", [](const CString& s) { return Str(Registry().GetInternalNameFromName(s)); }, "---",
        "ChalutGisDAP"},
+      {"GetTypeFromPath", [](const CString& s) { return Str(SignalK().GetTypeFromPath(s)); }, "32000", "32000"},
+      {"GetEnumValueFromSignalKValue",
+       [](const CString& s) { return Str(SignalK().GetEnumValueFromSignalKValue(110, s)); }, "-747", "-747"},
   };
   const std::string before = Snapshot();
   for (const NameCase& c : cases) {

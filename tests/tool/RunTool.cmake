@@ -55,8 +55,10 @@ if(JSON)
     message(FATAL_ERROR "format is ${format}")
   endif()
   expect_members("${out}" dataKinds kind NUMBER internalName STRING group NUMBER shortName STRING
-                 longName STRING secondaryNumber "NUMBER|NULL" labels ARRAY)
-  expect_members("${out}" units unit NUMBER internalName STRING shortName STRING longName STRING groups ARRAY)
+                 longName STRING secondaryNumber "NUMBER|NULL" unitGroup NUMBER baseUnit "STRING|NULL"
+                 signalKPath "STRING|NULL" labels ARRAY)
+  expect_members("${out}" units unit NUMBER internalName STRING shortName STRING longName STRING
+                 baseUnit "STRING|NULL" groups ARRAY)
   expect_members("${out}" unitGroups group NUMBER name STRING members ARRAY)
   expect_members("${out}" northReferences reference NUMBER internalName STRING shortName STRING longName STRING)
   string(JSON labels GET "${out}" dataKinds 2 labels)  # the walk's third kind, 3, has none

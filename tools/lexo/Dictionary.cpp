@@ -1,9 +1,11 @@
 #include "Dictionary.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <functional>
 #include <set>
 
 #include "Inspect.h"
@@ -26,6 +28,17 @@ bool ParseInt(const std::string& text, int* value) {
   const long parsed = std::strtol(text.c_str(), &end, 10);
   if (errno != 0 || *end != '\0' || parsed < INT_MIN || parsed > INT_MAX) return false;
   *value = static_cast<int>(parsed);
+  return true;
+}
+
+// A whole decimal or hexadecimal floating-point number (also inf and nan),
+// or false. Out-of-range values take the infinity or zero they round to.
+bool ParseDouble(const std::string& text, double* value) {
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+  char* end = nullptr;
+  const double parsed = std::strtod(text.c_str(), &end);
+  if (*end != '\0') return false;
+  *value = parsed;
   return true;
 }
 
@@ -94,6 +107,12 @@ std::vector<int> EnumValues(XLexoDataAPI& data, int kind) {
   return out;
 }
 
+std::string UnitEntry(XLexoUnitAPI& units, int unit) {
+  const std::string symbol = Str(units.GetUnitShortName(unit));
+  return std::to_string(unit) + " " + Str(units.GetUnitInternalName(unit)) +
+         (symbol.empty() ? "" : " (" + symbol + ")");
+}
+
 std::string KindEntry(XLexoDataAPI& data, int kind) {
   return std::to_string(kind) + " " + Str(data.GetInternalName(kind));
 }
@@ -107,8 +126,9 @@ std::string GroupsOfUnit(XLexoUnitAPI& units, int unit) {
   return Join(parts);
 }
 
-// "8 km, 14*": the members of a group with their short names, * where the
-// group does not display them.
+// "8 km, 14 (no unit entry)*": the members of a group with their short
+// names, * where the group does not display them; a member number that no
+// unit has is said.
 std::string MembersText(XLexoUnitAPI& units, int group) {
   std::vector<std::string> parts;
   for (unsigned member : MembersOf(units, group)) {
@@ -116,32 +136,73 @@ std::string MembersText(XLexoUnitAPI& units, int group) {
     std::string part = std::to_string(unit);
     const std::string shortName = Str(units.GetUnitShortName(unit));
     if (!shortName.empty()) part += " " + shortName;
+    if (units.GetUnitInternalName(unit).IsEmpty()) part += " (no unit entry)";
     if (!units.IsUnitDisplayedInGroup(unit, group)) part += "*";
     parts.push_back(part);
   }
   return Join(parts);
 }
 
+// The base unit of a data kind: the one base unit that the units of its
+// unit group convert to; "" when they convert to none (or to two, as the
+// gradient's do).
+std::string BaseUnitOfKind(_Lexo::XLexoAPI& api, int kind) {
+  const int group = api.GetUnitConversionAPI()->GetUnitGroupOfType(kind);
+  std::set<std::string> bases;
+  for (unsigned member : MembersOf(*api.GetUnitAPI(), group)) {
+    const std::string base = Str(api.GetUnitConversionAPI()->GetBaseUnit(static_cast<int>(member)));
+    if (!base.empty()) bases.insert(base);
+  }
+  return bases.size() == 1 ? *bases.begin() : std::string();
+}
+
+// The unit group of a data kind as a table shows it: blank for no unit.
+std::string UnitGroupCell(_Lexo::XLexoAPI& api, int kind) {
+  const int group = api.GetUnitConversionAPI()->GetUnitGroupOfType(kind);
+  return group == NoUnitGroup ? std::string() : std::to_string(group);
+}
+
+// The catalogue kinds that have a Signal K path, in walk order.
+std::vector<int> MappedKinds(_Lexo::XLexoAPI& api) {
+  std::vector<int> kinds;
+  for (int kind : DataKinds(*api.GetDataAPI())) {
+    if (!api.GetSignalKAPI()->GetPath(kind).IsEmpty()) kinds.push_back(kind);
+  }
+  return kinds;
+}
+
 // --- Tables ---
 
-void PrintDataTable(XLexoDataAPI& data, const std::vector<int>& kinds, std::FILE* out) {
-  Table table({{"kind", true}, {"internal name", false}, {"group", true}, {"short name", false}, {"long name", false}});
+void PrintDataTable(_Lexo::XLexoAPI& api, const std::vector<int>& kinds, std::FILE* out) {
+  XLexoDataAPI& data = *api.GetDataAPI();
+  Table table({{"kind", true},
+               {"internal name", false},
+               {"group", true},
+               {"short name", false},
+               {"long name", false},
+               {"unit group", true},
+               {"base unit", false},
+               {"Signal K path", false}});
   for (int kind : kinds) {
     table.Add({std::to_string(kind), Str(data.GetInternalName(kind)), std::to_string(data.GetGroup(kind)),
-               Str(data.GetShortName(kind)), Str(data.GetLongName(kind, false))});
+               Str(data.GetShortName(kind)), Str(data.GetLongName(kind, false)), UnitGroupCell(api, kind),
+               BaseUnitOfKind(api, kind), Str(api.GetSignalKAPI()->GetPath(kind))});
   }
   table.Print(out);
 }
 
-void PrintUnitTable(XLexoUnitAPI& units, const std::vector<int>& list, std::FILE* out) {
+void PrintUnitTable(_Lexo::XLexoAPI& api, const std::vector<int>& list, std::FILE* out) {
+  XLexoUnitAPI& units = *api.GetUnitAPI();
   Table table({{"unit", true},
                {"internal name", false},
                {"short name", false},
                {"long name", false},
+               {"base unit", false},
                {"groups (* not displayed)", false}});
   for (int unit : list) {
     table.Add({std::to_string(unit), Str(units.GetUnitInternalName(unit)), Str(units.GetUnitShortName(unit)),
-               Str(units.GetUnitLongName(unit)), GroupsOfUnit(units, unit)});
+               Str(units.GetUnitLongName(unit)), Str(api.GetUnitConversionAPI()->GetBaseUnit(unit)),
+               GroupsOfUnit(units, unit)});
   }
   table.Print(out);
 }
@@ -212,6 +273,9 @@ void JsonArrayItem(std::FILE* out, bool* first, const std::string& item) {
 
 std::string JsonField(const char* key, const std::string& value) { return JsonString(key) + ": " + value; }
 
+// A string, or null for the empty one.
+std::string JsonOrNull(const std::string& text) { return text.empty() ? "null" : JsonString(text); }
+
 void DumpJson(_Lexo::XLexoAPI& api, std::FILE* out) {
   XLexoDataAPI& data = *api.GetDataAPI();
   XLexoUnitAPI& units = *api.GetUnitAPI();
@@ -221,20 +285,27 @@ void DumpJson(_Lexo::XLexoAPI& api, std::FILE* out) {
   for (int kind : DataKinds(data)) {
     std::vector<std::string> labels;
     for (int value : EnumValues(data, kind)) {
-      labels.push_back("{" + JsonField("value", std::to_string(value)) + ", " +
-                       JsonField("shortName", JsonString(Str(data.GetEnumShortName(kind, value)))) + ", " +
-                       JsonField("longName", JsonString(Str(data.GetEnumLongName(kind, value)))) + "}");
+      labels.push_back(
+          "{" + JsonField("value", std::to_string(value)) + ", " +
+          JsonField("shortName", JsonString(Str(data.GetEnumShortName(kind, value)))) + ", " +
+          JsonField("longName", JsonString(Str(data.GetEnumLongName(kind, value)))) + ", " +
+          JsonField("signalKValue", JsonOrNull(Str(api.GetSignalKAPI()->GetEnumSignalKValue(kind, value)))) + "}");
     }
     const std::string secondary =
         data.HasSecondaryNumber(kind) ? std::to_string(data.GetSecondaryNumberFromType(kind)) : "null";
+    const std::string path = Str(api.GetSignalKAPI()->GetPath(kind));
+    const std::string base = BaseUnitOfKind(api, kind);
     JsonArrayItem(out, &first,
                   "{" + JsonField("kind", std::to_string(kind)) + ", " +
                       JsonField("internalName", JsonString(Str(data.GetInternalName(kind)))) + ", " +
                       JsonField("group", std::to_string(data.GetGroup(kind))) + ", " +
                       JsonField("shortName", JsonString(Str(data.GetShortName(kind)))) + ", " +
                       JsonField("longName", JsonString(Str(data.GetLongName(kind, false)))) + ", " +
-                      JsonField("secondaryNumber", secondary) + ", " + JsonField("labels", "[" + Join(labels) + "]") +
-                      "}");
+                      JsonField("secondaryNumber", secondary) + ", " +
+                      JsonField("unitGroup", std::to_string(api.GetUnitConversionAPI()->GetUnitGroupOfType(kind))) +
+                      ", " + JsonField("baseUnit", JsonOrNull(base)) + ", " +
+                      JsonField("signalKPath", JsonOrNull(path)) + ", " +
+                      JsonField("labels", "[" + Join(labels) + "]") + "}");
   }
   std::fprintf(out, "\n  ],\n  \"units\": [");
   first = true;
@@ -246,6 +317,7 @@ void DumpJson(_Lexo::XLexoAPI& api, std::FILE* out) {
                       JsonField("internalName", JsonString(Str(units.GetUnitInternalName(unit)))) + ", " +
                       JsonField("shortName", JsonString(Str(units.GetUnitShortName(unit)))) + ", " +
                       JsonField("longName", JsonString(Str(units.GetUnitLongName(unit)))) + ", " +
+                      JsonField("baseUnit", JsonOrNull(Str(api.GetUnitConversionAPI()->GetBaseUnit(unit)))) + ", " +
                       JsonField("groups", "[" + Join(groups) + "]") + "}");
   }
   std::fprintf(out, "\n  ],\n  \"unitGroups\": [");
@@ -274,16 +346,30 @@ void DumpJson(_Lexo::XLexoAPI& api, std::FILE* out) {
   std::fprintf(out, "\n  ]\n}\n");
 }
 
-void NotFound(std::FILE* err, const char* what, const std::string& arg) {
-  std::fprintf(err, "lexo: no %s has the number or name \"%s\".\n", what, Printable(arg).c_str());
+void NotFound(std::FILE* err, const char* what, const std::string& arg, const std::string& hint = std::string()) {
+  std::fprintf(err, "lexo: no %s has the number or name \"%s\"%s.\n", what, Printable(arg).c_str(),
+               Printable(hint).c_str());
+}
+
+// A data kind not found: where an internal name matches ignoring case, the
+// hint that internal names are exact.
+void KindNotFound(XLexoDataAPI& data, std::FILE* err, const std::string& arg) {
+  for (int kind : DataKinds(data)) {
+    const std::string internal = Str(data.GetInternalName(kind));
+    if (EqualsNoCase(internal, arg)) {
+      NotFound(err, "data kind", arg, "; internal names are exact, as in " + internal);
+      return;
+    }
+  }
+  NotFound(err, "data kind", arg);
 }
 
 // The entries that resolve(arg, &number) finds for the arguments, in their
-// order; each argument that finds none is reported. *status becomes 1 when
-// one was not found, else 0.
+// order; each argument that finds none is reported (by notFound, if given).
+// *status becomes 1 when one was not found, else 0.
 template <class Resolve>
 std::vector<int> ResolveAll(const std::vector<std::string>& args, const char* what, Resolve resolve, std::FILE* err,
-                            int* status) {
+                            int* status, const std::function<void(const std::string&)>& notFound = nullptr) {
   std::vector<int> found;
   *status = 0;
   for (const std::string& arg : args) {
@@ -291,7 +377,11 @@ std::vector<int> ResolveAll(const std::vector<std::string>& args, const char* wh
     if (resolve(arg, &number)) {
       found.push_back(number);
     } else {
-      NotFound(err, what, arg);
+      if (notFound) {
+        notFound(arg);
+      } else {
+        NotFound(err, what, arg);
+      }
       *status = 1;
     }
   }
@@ -357,6 +447,11 @@ int PrintOverview(_Lexo::XLexoAPI& api, const std::string& packPath, std::FILE* 
   table.Add({std::to_string(groups.size()), "unit groups", groupExample});
   table.Add({std::to_string(references.size()), "north references", northExample});
   table.Add({std::to_string(labelled.size()), "data kinds with labels", labelExample});
+  const std::vector<int> mapped = MappedKinds(api);
+  table.Add({std::to_string(mapped.size()), "data kinds with a Signal K path",
+             mapped.empty()
+                 ? std::string()
+                 : KindEntry(data, mapped.front()) + ": " + Str(api.GetSignalKAPI()->GetPath(mapped.front()))});
   table.Print(out);
   return 0;
 }
@@ -364,26 +459,27 @@ int PrintOverview(_Lexo::XLexoAPI& api, const std::string& packPath, std::FILE* 
 int DataCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
   XLexoDataAPI& data = *api.GetDataAPI();
   if (args.empty()) {
-    PrintDataTable(data, DataKinds(data), out);
+    PrintDataTable(api, DataKinds(data), out);
     return 0;
   }
   int status = 0;
   const std::vector<int> kinds = ResolveAll(
-      args, "data kind", [&](const std::string& arg, int* kind) { return ResolveKind(data, arg, kind); }, err, &status);
-  if (!kinds.empty()) PrintDataTable(data, kinds, out);
+      args, "data kind", [&](const std::string& arg, int* kind) { return ResolveKind(data, arg, kind); }, err, &status,
+      [&](const std::string& arg) { KindNotFound(data, err, arg); });
+  if (!kinds.empty()) PrintDataTable(api, kinds, out);
   return status;
 }
 
 int UnitsCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
   XLexoUnitAPI& units = *api.GetUnitAPI();
   if (args.empty()) {
-    PrintUnitTable(units, Units(units), out);
+    PrintUnitTable(api, Units(units), out);
     return 0;
   }
   int status = 0;
   const std::vector<int> list = ResolveAll(
       args, "unit", [&](const std::string& arg, int* unit) { return ResolveUnit(units, arg, unit); }, err, &status);
-  if (!list.empty()) PrintUnitTable(units, list, out);
+  if (!list.empty()) PrintUnitTable(api, list, out);
   return status;
 }
 
@@ -415,26 +511,31 @@ int NorthCommand(_Lexo::XLexoAPI& api, std::FILE* out) {
   return 0;
 }
 
-int LabelsCommand(_Lexo::XLexoAPI& api, const std::string& kindOrName, std::FILE* out, std::FILE* err) {
+int LabelsCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
   XLexoDataAPI& data = *api.GetDataAPI();
-  int kind = 0;
-  if (!ResolveKind(data, kindOrName, &kind)) {
-    NotFound(err, "data kind", kindOrName);
-    return 1;
+  int status = 0;
+  const std::vector<int> kinds = ResolveAll(
+      args, "data kind", [&](const std::string& arg, int* kind) { return ResolveKind(data, arg, kind); }, err, &status,
+      [&](const std::string& arg) { KindNotFound(data, err, arg); });
+  bool first = true;
+  for (int kind : kinds) {
+    const std::vector<int> values = EnumValues(data, kind);
+    if (values.empty()) {
+      std::fprintf(err, "lexo: data kind %s has no labels.\n", Printable(KindEntry(data, kind)).c_str());
+      status = 1;
+      continue;
+    }
+    std::fprintf(out, "%sLabels of data kind %s (%s)\n", first ? "" : "\n", Printable(KindEntry(data, kind)).c_str(),
+                 Printable(Str(data.GetLongName(kind, false))).c_str());
+    first = false;
+    Table table({{"value", true}, {"short label", false}, {"long label", false}});
+    for (int value : values) {
+      table.Add(
+          {std::to_string(value), Str(data.GetEnumShortName(kind, value)), Str(data.GetEnumLongName(kind, value))});
+    }
+    table.Print(out);
   }
-  const std::vector<int> values = EnumValues(data, kind);
-  if (values.empty()) {
-    std::fprintf(err, "lexo: data kind %s has no labels.\n", Printable(KindEntry(data, kind)).c_str());
-    return 1;
-  }
-  std::fprintf(out, "Labels of data kind %s (%s)\n", Printable(KindEntry(data, kind)).c_str(),
-               Printable(Str(data.GetLongName(kind, false))).c_str());
-  Table table({{"value", true}, {"short label", false}, {"long label", false}});
-  for (int value : values) {
-    table.Add({std::to_string(value), Str(data.GetEnumShortName(kind, value)), Str(data.GetEnumLongName(kind, value))});
-  }
-  table.Print(out);
-  return 0;
+  return status;
 }
 
 int FindCommand(_Lexo::XLexoAPI& api, const std::string& text, std::FILE* out, std::FILE* err) {
@@ -487,15 +588,104 @@ int DumpCommand(_Lexo::XLexoAPI& api, bool json, std::FILE* out) {
     return 0;
   }
   std::fprintf(out, "Data kinds\n");
-  PrintDataTable(*api.GetDataAPI(), DataKinds(*api.GetDataAPI()), out);
+  PrintDataTable(api, DataKinds(*api.GetDataAPI()), out);
   std::fprintf(out, "\nUnits\n");
-  PrintUnitTable(*api.GetUnitAPI(), Units(*api.GetUnitAPI()), out);
+  PrintUnitTable(api, Units(*api.GetUnitAPI()), out);
   std::fprintf(out, "\nUnit groups\n");
   PrintGroupTable(*api.GetUnitAPI(), UnitGroups(*api.GetUnitAPI()), out);
   std::fprintf(out, "\nNorth references\n");
   PrintNorthTable(*api.GetGeoMagAPI(), out);
   std::fprintf(out, "\nLabels of coded values\n");
   PrintAllLabels(*api.GetDataAPI(), out);
+  return 0;
+}
+
+int ConvertCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
+  XLexoUnitAPI& units = *api.GetUnitAPI();
+  double value = 0;
+  if (!ParseDouble(args[0], &value)) {
+    std::fprintf(err, "lexo: \"%s\" is not a number.\n", Printable(args[0]).c_str());
+    return 2;
+  }
+  int from = 0, to = 0;
+  if (!ResolveUnit(units, args[1], &from)) {
+    NotFound(err, "unit", args[1]);
+    return 2;
+  }
+  if (!ResolveUnit(units, args[2], &to)) {
+    NotFound(err, "unit", args[2]);
+    return 2;
+  }
+  double result = 0;
+  if (!api.GetUnitConversionAPI()->Convert(from, to, value, result)) {
+    std::fprintf(err, "lexo: unit %s does not convert into unit %s.\n", Printable(UnitEntry(units, from)).c_str(),
+                 Printable(UnitEntry(units, to)).c_str());
+    return 1;
+  }
+  const std::string symbol = Str(units.GetUnitShortName(to));
+  std::fprintf(out, "%.15g%s%s\n", result, symbol.empty() ? "" : " ", Printable(symbol).c_str());
+  return 0;
+}
+
+int SignalKCommand(_Lexo::XLexoAPI& api, bool json, std::FILE* out) {
+  XLexoDataAPI& data = *api.GetDataAPI();
+  _SignalK::XLexoSignalKAPI& signalk = *api.GetSignalKAPI();
+  if (!json) {
+    Table table({{"kind", true},
+                 {"internal name", false},
+                 {"short name", false},
+                 {"long name", false},
+                 {"Signal K path", false},
+                 {"unit group", true},
+                 {"base unit", false}});
+    for (int kind : MappedKinds(api)) {
+      table.Add({std::to_string(kind), Str(data.GetInternalName(kind)), Str(data.GetShortName(kind)),
+                 Str(data.GetLongName(kind, false)), Str(signalk.GetPath(kind)), UnitGroupCell(api, kind),
+                 BaseUnitOfKind(api, kind)});
+    }
+    table.Print(out);
+    return 0;
+  }
+  std::fprintf(out, "{\n  \"format\": 1,\n  \"paths\": [");
+  bool first = true;
+  for (int kind : MappedKinds(api)) {
+    std::vector<std::string> values;
+    for (int value : EnumValues(data, kind)) {
+      const std::string signalKValue = Str(signalk.GetEnumSignalKValue(kind, value));
+      if (signalKValue.empty()) continue;
+      values.push_back("{" + JsonField("value", std::to_string(value)) + ", " +
+                       JsonField("signalKValue", JsonString(signalKValue)) + "}");
+    }
+    JsonArrayItem(out, &first,
+                  "{" + JsonField("kind", std::to_string(kind)) + ", " +
+                      JsonField("internalName", JsonString(Str(data.GetInternalName(kind)))) + ", " +
+                      JsonField("shortName", JsonString(Str(data.GetShortName(kind)))) + ", " +
+                      JsonField("longName", JsonString(Str(data.GetLongName(kind, false)))) + ", " +
+                      JsonField("path", JsonString(Str(signalk.GetPath(kind)))) + ", " +
+                      JsonField("unitGroup", std::to_string(api.GetUnitConversionAPI()->GetUnitGroupOfType(kind))) +
+                      ", " + JsonField("baseUnit", JsonOrNull(BaseUnitOfKind(api, kind))) + ", " +
+                      JsonField("values", "[" + Join(values) + "]") + "}");
+  }
+  std::fprintf(out, "\n  ]\n}\n");
+  return 0;
+}
+
+int BaseDeltasCommand(_Lexo::XLexoAPI& api, std::FILE* out) {
+  XLexoDataAPI& data = *api.GetDataAPI();
+  std::fprintf(out, "[\n  {\n    \"context\": \"vessels.self\",\n    \"updates\": [\n      {\n        \"meta\": [");
+  bool first = true;
+  for (int kind : MappedKinds(api)) {
+    const std::string shortName = JsonString(Str(data.GetShortName(kind)));
+    const std::string base = BaseUnitOfKind(api, kind);
+    std::fprintf(out, "%s\n          {%s, %s: {%s, %s, %s%s}}", first ? "" : ",",
+                 JsonField("path", JsonString(Str(api.GetSignalKAPI()->GetPath(kind)))).c_str(),
+                 JsonString("value").c_str(), JsonField("displayName", shortName).c_str(),
+                 JsonField("shortName", shortName).c_str(),
+                 JsonField("longName", JsonString(Str(data.GetLongName(kind, false)))).c_str(),
+                 base.empty() ? "" : (", " + JsonField("units", JsonString(base))).c_str());
+    first = false;
+  }
+  std::fprintf(out, "\n        ]\n      }\n    ]\n  }\n]\n");
   return 0;
 }
 

@@ -20,9 +20,14 @@ int DataCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, std:
 int UnitsCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, std::FILE* out, std::FILE* err);
 int GroupsCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, std::FILE* out, std::FILE* err);
 int NorthCommand(_Lexo::XLexoAPI& api, std::FILE* out);
-int LabelsCommand(_Lexo::XLexoAPI& api, const std::string& kindOrName, std::FILE* out, std::FILE* err);
+int LabelsCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& kindsOrNames, std::FILE* out, std::FILE* err);
 int FindCommand(_Lexo::XLexoAPI& api, const std::string& text, std::FILE* out, std::FILE* err);
 int DumpCommand(_Lexo::XLexoAPI& api, bool json, std::FILE* out);
+// args: VALUE FROM TO. Exit code 2 also for a VALUE that is not a number or
+// an unknown unit, 1 when the units do not convert into each other.
+int ConvertCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, std::FILE* out, std::FILE* err);
+int SignalKCommand(_Lexo::XLexoAPI& api, bool json, std::FILE* out);
+int BaseDeltasCommand(_Lexo::XLexoAPI& api, std::FILE* out);
 
 }  // namespace lexotool
 

@@ -1,12 +1,17 @@
 #include "Inspect.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "Output.h"
+#include "Pack.h"
+#include "Readers.h"
 #include "core/Compose.h"
 #include "core/StringSource.h"
 #include "platform/ResourceModule.h"
@@ -14,143 +19,41 @@
 #include "tables/Catalogue.h"
 #include "tables/PackSchema.h"
 
+#if defined(_WIN32)
+#include <windows.h>
+
+#include "platform/WinPath.h"
+#endif
+
 namespace lexotool {
 namespace {
-
-using lexo::platform::ModuleOpenError;
-using lexo::platform::ResourceModule;
-
-// An entry of a dictionary and the name of it that an identifier gives.
-struct Reader {
-  std::string entry;  // "data kind 3 VitFond"
-  std::string role;   // "short name", "long label"
-  bool hasCode = false;
-  int code = 0;
-};
-
-struct NameRef {
-  std::string role;
-  unsigned id;
-};
-
-// One entry of a dictionary: its description, its fixed internal name (empty
-// for unit groups) and the identifiers of its localized names.
-struct Entry {
-  std::string description;
-  std::string internalName;
-  std::vector<NameRef> names;
-};
-
-// One label as the library composes it, from pieces in order.
-struct Label {
-  int kind;
-  int code;
-  Reader reader;
-  std::vector<unsigned> ids;
-};
-
-// Everything the library reads from a pack, from its own tables.
-struct Identifiers {
-  std::vector<std::pair<std::string, std::vector<Entry>>> dictionaries;  // data kinds, units, ...
-  std::vector<Label> labels;                                             // in load order
-  std::map<unsigned, std::vector<Reader>> readers;
-};
-
-std::string Description(const lexo::tables::PackEntry& entry) {
-  using lexo::tables::Dictionary;
-  const std::string number = std::to_string(entry.entry);
-  switch (entry.dictionary) {
-    case Dictionary::kUnitGroups:
-      return "unit group " + number;
-    case Dictionary::kUnits:
-      return "unit " + number + " " + entry.internalName;
-    case Dictionary::kNorth:
-      return "north reference " + number + " " + entry.internalName;
-    case Dictionary::kData:
-      return "data kind " + number + " " + entry.internalName;
-    case Dictionary::kLabels:
-      break;
-  }
-  for (const lexo::tables::CatalogueRow* row = lexo::tables::CatalogueBegin(); row != lexo::tables::CatalogueEnd();
-       ++row) {
-    if (row->kind == entry.entry) return "data kind " + number + " " + row->internalName;
-  }
-  return "data kind " + number;
-}
-
-void AddLabel(Identifiers& ids, const lexo::tables::PackEntry& entry, bool isShort) {
-  const unsigned* pieces = isShort ? entry.shortIds : entry.longIds;
-  Label label{entry.entry, entry.code,
-              Reader{Description(entry), isShort ? "short label" : "long label", true, entry.code},
-              std::vector<unsigned>(pieces, pieces + entry.count)};
-  for (unsigned id : label.ids) ids.readers[id].push_back(label.reader);
-  ids.labels.push_back(std::move(label));
-}
-
-// The library's own schema of the pack, as the checks need it: entries by
-// dictionary with their names, labels in load order, readers by identifier.
-Identifiers LibraryIdentifiers() {
-  using lexo::tables::Dictionary;
-  using lexo::tables::PackEntry;
-  Identifiers ids;
-  const std::pair<Dictionary, const char*> dictionaries[] = {{Dictionary::kData, "data kinds"},
-                                                             {Dictionary::kUnits, "units"},
-                                                             {Dictionary::kUnitGroups, "unit groups"},
-                                                             {Dictionary::kNorth, "north references"}};
-  for (const auto& [dictionary, title] : dictionaries) {
-    std::vector<Entry> entries;
-    lexo::tables::ForEachPackEntry(dictionary, [&](const PackEntry& e) {
-      if (dictionary == Dictionary::kUnitGroups) {
-        entries.push_back(Entry{Description(e), std::string(), {{"name", e.longIds[0]}}});
-      } else {
-        entries.push_back(
-            Entry{Description(e), e.internalName, {{"long name", e.longIds[0]}, {"short name", e.shortIds[0]}}});
-      }
-    });
-    ids.dictionaries.emplace_back(title, std::move(entries));
-  }
-  for (const auto& dictionary : ids.dictionaries) {
-    for (const Entry& entry : dictionary.second) {
-      for (const NameRef& name : entry.names) ids.readers[name.id].push_back(Reader{entry.description, name.role});
-    }
-  }
-  lexo::tables::ForEachPackEntry(Dictionary::kLabels, [&](const PackEntry& e) {
-    AddLabel(ids, e, true);
-    AddLabel(ids, e, false);
-  });
-  return ids;
-}
-
-// "data kind 62 QualGPS (short label of codes 0, 1), unit 7 DistMetre (long
-// name)": readers of the same entry and role are listed together.
-std::string DescribeReaders(const std::vector<Reader>& readers) {
-  std::string out;
-  for (size_t i = 0; i < readers.size();) {
-    const Reader& first = readers[i];
-    std::string codes;
-    size_t count = 0;
-    size_t j = i;
-    for (; j < readers.size() && readers[j].entry == first.entry && readers[j].role == first.role; ++j) {
-      if (!readers[j].hasCode) continue;
-      if (!codes.empty()) codes += ", ";
-      codes += std::to_string(readers[j].code);
-      ++count;
-    }
-    if (!out.empty()) out += ", ";
-    out += first.entry + " (" + first.role;
-    if (count > 0) out += (count == 1 ? " of code " : " of codes ") + codes;
-    out += ")";
-    i = j;
-  }
-  return out;
-}
 
 bool IsBlank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return lexo::text::IsSpace(c); });
 }
 
+// The text as the library holds it: on Windows in the ANSI code page, in
+// which it compares names.
+std::string LibraryForm(const std::string& utf8) {
+#if defined(_WIN32)
+  const std::wstring wide = lexo::platform::WideFromNarrow(utf8);
+  const int length =
+      WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(length > 0 ? length : 0), '\0');
+  if (length > 0) {
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), out.data(), length, nullptr, nullptr);
+  }
+  return out;
+#else
+  return utf8;
+#endif
+}
+
+bool SameName(const std::string& a, const std::string& b) { return EqualsNoCase(LibraryForm(a), LibraryForm(b)); }
+
 // Findings, merged by identifiers and problem so that one problem of one
-// identifier is reported once with every entry it concerns.
+// identifier is reported once with every entry it concerns. A finding of no
+// identifier (a line of a source) says where it is itself.
 class Findings {
  public:
   void Add(std::vector<unsigned> ids, const std::string& problem, const std::vector<Reader>& readers) {
@@ -170,9 +73,9 @@ class Findings {
   void Print(std::FILE* out) const {
     for (const auto& [key, readers] : m_findings) {
       const std::vector<unsigned>& ids = key.first;
-      std::string line = ids.size() == 1 ? "id " : "ids ";
+      std::string line = ids.empty() ? "" : ids.size() == 1 ? "id " : "ids ";
       for (size_t i = 0; i < ids.size(); ++i) line += (i > 0 ? ", " : "") + std::to_string(ids[i]);
-      line += ": " + key.second;
+      line += (ids.empty() ? "" : ": ") + key.second;
       if (!readers.empty()) line += "; read by " + DescribeReaders(readers);
       std::fprintf(out, "%s\n", Printable(line).c_str());
     }
@@ -206,7 +109,7 @@ void CheckCollisions(const std::vector<Entry>& entries, const lexo::StringSource
         }
       }
       auto group = std::find_if(equal.begin(), equal.end(),
-                                [&](const std::vector<Item>& g) { return EqualsNoCase(g.front().text, item.text); });
+                                [&](const std::vector<Item>& g) { return SameName(g.front().text, item.text); });
       if (group == equal.end()) {
         equal.push_back({std::move(item)});
       } else {
@@ -263,58 +166,126 @@ void CheckLabels(const Identifiers& ids, const lexo::StringSource& source, Findi
   }
 }
 
-std::string OpenErrorReason(ModuleOpenError error) {
-  switch (error) {
-    case ModuleOpenError::kNotFound:
-      return "there is no such file";
-    case ModuleOpenError::kNotRegularFile:
-      return "it is not a regular file";
-    case ModuleOpenError::kUnreadable:
-      return "it cannot be read";
-    case ModuleOpenError::kNotAModule:
-      return "it is not a Windows module (no valid PE32 or PE32+ headers)";
-    case ModuleOpenError::kNone:
-      break;
+// The characters of text that Windows-1252 lacks, each once, in order: a
+// Windows host reads texts through that code page and shows them as "?".
+std::vector<std::string> OutsideWindows1252(const std::string& text) {
+  // The characters of 0x80 to 0x9F; 0xA0 to 0xFF are U+00A0 to U+00FF.
+  static const unsigned kHigh[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
+                                   0x0160, 0x2039, 0x0152, 0x017D, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                   0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
+  std::vector<std::string> out;
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = std::max<size_t>(Utf8SequenceLength(text, i), 1);
+    unsigned cp = static_cast<unsigned char>(text[i]);
+    if (length > 1) {
+      cp &= 0x7Fu >> length;
+      for (size_t k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+    }
+    const bool ansi = cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF && length > 1) ||
+                      std::find(std::begin(kHigh), std::end(kHigh), cp) != std::end(kHigh);
+    const std::string character = text.substr(i, length);
+    if (!ansi && std::find(out.begin(), out.end(), character) == out.end()) out.push_back(character);
+    i += length;
   }
-  return "it cannot be opened";
+  return out;
 }
 
-std::unique_ptr<ResourceModule> OpenOrSay(const std::string& path, std::FILE* err) {
-  ModuleOpenError error = ModuleOpenError::kNone;
-  std::unique_ptr<ResourceModule> module = ResourceModule::Open(path, &error);
-  if (module == nullptr) {
-    std::fprintf(err, "lexo: %s is not a readable resource module: %s.\n", Printable(path).c_str(),
-                 OpenErrorReason(error).c_str());
+std::string CodePointName(const std::string& character) {
+  unsigned cp = static_cast<unsigned char>(character[0]);
+  if (character.size() > 1) {
+    cp &= 0x7Fu >> character.size();
+    for (size_t k = 1; k < character.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(character[k]) & 0x3Fu);
   }
-  return module;
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "U+%04X", cp);
+  return buffer;
 }
 
-// A string holds at most 0xFFFF UTF-16 units, so at most that many characters.
-constexpr size_t kWholeText = 0xFFFF;
+// The parts of a short label as the composition joins them: a piece, with
+// the pieces that fill its placeholders; and the pieces of each part.
+struct LabelPart {
+  std::string text;
+  std::vector<unsigned> ids;
+};
 
-// The identifiers of every string of the module that reads non-empty, in
-// ascending order. The format stores an absent string and an empty one
-// alike; the reader answers at once for a block the module lacks.
-std::vector<uint32_t> StringIds(const ResourceModule& module) {
-  std::vector<uint32_t> ids;
-  for (uint32_t id = 0; id <= 0xFFFF; ++id) {
-    if (!module.ReadString(id, 1).empty()) ids.push_back(id);
+std::vector<LabelPart> LabelParts(const lexo::StringSource& source, const std::vector<unsigned>& ids) {
+  std::vector<LabelPart> parts;
+  for (unsigned id : ids) {
+    std::string piece = source.GetString(id);
+    lexo::text::TrimLeft(piece);
+    lexo::text::TrimRight(piece);
+    bool filled = false;
+    for (const char* token : {"%1", "%2"}) {
+      for (LabelPart& part : parts) {
+        for (size_t at = part.text.find(token); at != std::string::npos;
+             at = part.text.find(token, at + piece.size())) {
+          part.text.replace(at, 2, piece);
+          if (!filled) part.ids.push_back(id);
+          filled = true;
+        }
+      }
+      if (filled) break;
+    }
+    if (!filled && !piece.empty()) parts.push_back(LabelPart{piece, {id}});
   }
-  return ids;
+  return parts;
+}
+
+// Short names, and the parts of short labels, longer than instrument
+// displays show. A label that joins several parts (a category and a hazard
+// class) may be longer than each.
+void CheckShortTexts(const Identifiers& ids, const lexo::StringSource& source, Findings& findings) {
+  const auto tooLong = [](const std::string& what, const std::string& text) {
+    return what + " over " + std::to_string(kShortTextLimit) + " characters (" + std::to_string(DisplayWidth(text)) +
+           ": " + ExactText(text) + ")";
+  };
+  for (const auto& dictionary : ids.dictionaries) {
+    for (const Entry& entry : dictionary.second) {
+      for (const NameRef& name : entry.names) {
+        const std::string text = source.GetString(name.id);
+        if (!name.isShort || DisplayWidth(text) <= kShortTextLimit) continue;
+        findings.Add({name.id}, tooLong("short name", text), {Reader{entry.description, name.role}});
+      }
+    }
+  }
+  for (const Label& label : ids.labels) {
+    if (!label.reader.isShort) continue;
+    const std::vector<LabelPart> parts = LabelParts(source, label.ids);
+    for (const LabelPart& part : parts) {
+      if (DisplayWidth(part.text) <= kShortTextLimit) continue;
+      findings.Add(part.ids, tooLong(parts.size() == 1 ? "short label" : "part of a short label", part.text),
+                   {label.reader});
+    }
+  }
 }
 
 }  // namespace
 
 int CheckPack(const std::string& path, std::FILE* out, std::FILE* err) {
-  const std::unique_ptr<ResourceModule> module = OpenOrSay(path, err);
-  if (module == nullptr) return 1;
-  const Identifiers ids = LibraryIdentifiers();
+  PackTexts pack;
+  if (!ReadPack(path, true, &pack, err)) return 1;
+  const Identifiers& ids = LibraryIdentifiers();
   Findings findings;
+  // What the build would read otherwise than the source says.
+  std::set<unsigned> unreadable;
+  for (const RcProblem& problem : pack.source.problems) {
+    const std::string where = "line " + std::to_string(problem.line) + ": ";
+    if (!problem.hasId) {
+      findings.Add({}, where + problem.message, {});
+      continue;
+    }
+    const auto readers = ids.readers.find(problem.id);
+    findings.Add({problem.id}, where + problem.message,
+                 readers == ids.readers.end() ? std::vector<Reader>() : readers->second);
+    if (pack.texts.count(problem.id) == 0) unreadable.insert(problem.id);
+  }
+  for (const std::string& fault : pack.faults) findings.Add({}, "unreadable resources: " + fault, {});
   size_t present = 0;
   for (const auto& [id, readers] : ids.readers) {
-    const std::string text = module->ReadString(id, kWholeText);
+    const auto found = pack.texts.find(id);
+    const std::string text = found == pack.texts.end() ? std::string() : found->second;
     if (text.empty()) {
-      findings.Add({id}, "missing or empty", readers);
+      if (unreadable.count(id) == 0) findings.Add({id}, "missing or empty", readers);
       continue;
     }
     ++present;
@@ -328,41 +299,83 @@ int CheckPack(const std::string& path, std::FILE* out, std::FILE* err) {
                        std::to_string(lexo::kMaxStringChars),
                    readers);
     }
+    const std::vector<std::string> outside = OutsideWindows1252(text);
+    if (!outside.empty()) {
+      std::string list;
+      for (const std::string& character : outside) {
+        list += (list.empty() ? "" : ", ") + ExactText(character) + " " + CodePointName(character);
+      }
+      findings.Add({id}, "outside Windows-1252, which a Windows host shows as \"?\": " + list, readers);
+    }
   }
-  if (present == 0) {
+  if (present == 0 && pack.source.problems.empty()) {
     std::fprintf(err, "lexo: %s holds none of the %zu texts the library reads.\n", Printable(path).c_str(),
                  ids.readers.size());
     return 1;
   }
   // Names as the library reads them, cut to its length limit.
-  const std::unique_ptr<lexo::StringSource> source = lexo::FilePackEnv::OpenFile(path);
+  std::map<unsigned, std::string> cut;
+  for (const auto& [id, text] : pack.texts) {
+    std::string kept = text;
+    size_t chars = 0;
+    for (size_t i = 0; i < kept.size(); ++i) {
+      if ((static_cast<unsigned char>(kept[i]) & 0xC0) != 0x80 && chars++ == lexo::kMaxStringChars) {
+        kept.resize(i);
+        break;
+      }
+    }
+    cut[id] = kept;
+  }
+  lexo::MemoryPackEnv env(cut);
+  const std::unique_ptr<lexo::StringSource> source = env.OpenSource();
   for (const auto& dictionary : ids.dictionaries) CheckCollisions(dictionary.second, *source, findings);
   CheckLabels(ids, *source, findings);
+  CheckShortTexts(ids, *source, findings);
 
+  // Identifiers the library does not read: a mistyped one shows here.
+  std::vector<unsigned> unread;
+  for (const auto& [id, text] : pack.texts) {
+    if (!ReadByLibrary(id)) unread.push_back(id);
+  }
   findings.Print(out);
+  for (unsigned id : unread) {
+    std::fprintf(out, "note: id %u is not read by the library (a mistyped identifier?)\n", id);
+  }
+  const std::string notes =
+      unread.empty() ? "" : "; " + std::to_string(unread.size()) + " note" + (unread.size() == 1 ? "" : "s");
   if (findings.Count() == 0) {
     std::fprintf(out,
                  "%s is clean: the %zu identifiers the library reads hold texts, without collisions or "
-                 "unfilled placeholders.\n",
-                 Printable(path).c_str(), ids.readers.size());
+                 "unfilled placeholders%s.\n",
+                 Printable(path).c_str(), ids.readers.size(), notes.c_str());
     return 0;
   }
-  std::fprintf(out, "%s: %zu finding%s (%zu identifiers read by the library).\n", Printable(path).c_str(),
-               findings.Count(), findings.Count() == 1 ? "" : "s", ids.readers.size());
+  std::fprintf(out, "%s: %zu finding%s (%zu identifiers read by the library)%s.\n", Printable(path).c_str(),
+               findings.Count(), findings.Count() == 1 ? "" : "s", ids.readers.size(), notes.c_str());
   return 1;
 }
 
 int ListStrings(const std::string& path, std::FILE* out, std::FILE* err) {
-  const std::unique_ptr<ResourceModule> module = OpenOrSay(path, err);
-  if (module == nullptr) return 1;
+  PackTexts pack;
+  if (!ReadPack(path, false, &pack, err)) return 1;
   Table table({{"id", true}, {"text", false}});
-  for (uint32_t id : StringIds(*module)) table.Add({std::to_string(id), module->ReadString(id, kWholeText)});
+  // A module stores an empty string like a missing one; a source's empty
+  // strings are left out alike, so that a source lists as its module.
+  for (const auto& [id, text] : pack.texts) {
+    if (!text.empty()) table.Add({std::to_string(id), ExactText(text)});
+  }
   if (table.IsEmpty()) {
     std::fprintf(err, "lexo: %s holds no strings.\n", Printable(path).c_str());
     return 1;
   }
   table.Print(out);
   return 0;
+}
+
+std::string PackOpenProblem(const std::string& path) {
+  lexo::platform::ModuleOpenError error = lexo::platform::ModuleOpenError::kNone;
+  if (lexo::platform::ResourceModule::Open(path, &error) != nullptr) return std::string();
+  return error == lexo::platform::ModuleOpenError::kNotFound ? "not found" : "not a readable resource module";
 }
 
 bool EqualsNoCase(const std::string& a, const std::string& b) { return lexo::text::EqualsNoCase(a, b); }

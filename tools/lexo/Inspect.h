@@ -1,6 +1,6 @@
 // The parts of the lexo program that read a language pack directly rather
 // than through a loaded library: validating a pack before it is installed
-// and listing its string table. They use the library's own tables, so they
+// and listing its string table (PO files: Po.h; comparing packs: Diff.h). They use the library's own tables, so they
 // know exactly which identifiers the library reads and what reads each one.
 // Also the library's text rules, for matching names as the library does.
 
@@ -12,13 +12,21 @@
 
 namespace lexotool {
 
-// Validates the pack at path; prints the findings to out, a file that cannot
-// be read as a module to err. Returns 0 when clean, 1 with findings.
+// A pack is a built module or, for a path ending in .rc, a pack source.
+
+// Validates the pack at path; prints the findings and notes to out, a file
+// that cannot be read as a pack to err. Returns 0 when clean (notes aside), 1
+// with findings.
 int CheckPack(const std::string& path, std::FILE* out, std::FILE* err);
 
-// Prints every string of the pack at path, identifier and text. Returns 0,
-// or 1 when the file cannot be read as a module or holds no string.
+// Prints every non-empty string of the pack at path, identifier and text
+// exactly (see ExactText). Returns 0, or 1 when the file cannot be read as a
+// pack or holds no string.
 int ListStrings(const std::string& path, std::FILE* out, std::FILE* err);
+
+// Why the module at path cannot be read ("not found", "not a readable
+// resource module"), or empty when it can.
+std::string PackOpenProblem(const std::string& path);
 
 // The library's comparison ignoring case, and its upper-casing.
 bool EqualsNoCase(const std::string& a, const std::string& b);

@@ -5,7 +5,23 @@
 namespace lexotool {
 namespace {
 
-// Length of the valid UTF-8 sequence at text[i], or 0 when there is none.
+// The code point of the valid UTF-8 sequence of length bytes at text[i].
+unsigned CodePointAt(const std::string& text, size_t i, size_t length) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[i + k]); };
+  if (length == 1) return byte(0);
+  unsigned cp = byte(0) & (0x7Fu >> length);
+  for (size_t k = 1; k < length; ++k) cp = (cp << 6) | (byte(k) & 0x3Fu);
+  return cp;
+}
+
+// Characters that show as nothing or as a space, which a reader cannot tell
+// apart from a space or from each other.
+bool IsInvisible(unsigned cp) {
+  return (cp >= 0x80 && cp <= 0xA0) || cp == 0xAD || (cp >= 0x2000 && cp <= 0x206F) || cp == 0x3000 || cp == 0xFEFF;
+}
+
+}  // namespace
+
 size_t Utf8SequenceLength(const std::string& text, size_t i) {
   const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
   const unsigned char b0 = byte(i);
@@ -35,7 +51,53 @@ size_t Utf8SequenceLength(const std::string& text, size_t i) {
   return length;
 }
 
-}  // namespace
+size_t InvalidUtf8At(const std::string& text, size_t from) {
+  for (size_t i = from; i < text.size();) {
+    const size_t length = Utf8SequenceLength(text, i);
+    if (length == 0) return i;
+    i += length;
+  }
+  return std::string::npos;
+}
+
+std::string ExactText(const std::string& text) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (size_t i = 0; i < text.size();) {
+    const auto u = static_cast<unsigned char>(text[i]);
+    size_t length = Utf8SequenceLength(text, i);
+    if (length == 0) {
+      // Not UTF-8: the byte itself, so that nothing is lost.
+      out += "\\x";
+      out += kHex[u >> 4];
+      out += kHex[u & 0xF];
+      ++i;
+      continue;
+    }
+    const unsigned cp = CodePointAt(text, i, length);
+    if (cp == '"' || cp == '\\') {
+      out += '\\';
+      out += static_cast<char>(cp);
+    } else if (cp == '\n') {
+      out += "\\n";
+    } else if (cp == '\t') {
+      out += "\\t";
+    } else if (cp == '\r') {
+      out += "\\r";
+    } else if (cp < 0x20 || cp == 0x7F) {
+      out += "\\x";
+      out += kHex[cp >> 4];
+      out += kHex[cp & 0xF];
+    } else if (IsInvisible(cp)) {
+      out += "\\u";
+      for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(cp >> shift) & 0xF];
+    } else {
+      out.append(text, i, length);
+    }
+    i += length;
+  }
+  return out + "\"";
+}
 
 std::string Printable(const std::string& text) {
   static const char kHex[] = "0123456789abcdef";

@@ -20,6 +20,23 @@ std::string Printable(const std::string& text);
 // valid UTF-8 replaced by U+FFFD.
 std::string JsonString(const std::string& text);
 
+// The length of the valid UTF-8 sequence at text[i] (i < text.size()), or 0
+// when there is none there (an overlong form, a surrogate, beyond U+10FFFF,
+// a truncated sequence, a stray byte).
+size_t Utf8SequenceLength(const std::string& text, size_t i);
+// The offset of the first byte at or after from that is not part of valid
+// UTF-8, or std::string::npos.
+size_t InvalidUtf8At(const std::string& text, size_t from = 0);
+
+// The text exactly and reversibly, in double quotes: \\ and \" for a
+// backslash and a quote; \n, \t, \r and \xNN (two hex digits) for the other
+// control characters (00 to 1f, 7f); \uNNNN (four hex digits) for the
+// characters that show as nothing or as a space (U+0080 to U+00A0, soft
+// hyphen, the spaces, joiners and marks of U+2000 to U+206F, U+3000, U+FEFF);
+// \xNN (80 to ff) for a byte that is not part of valid UTF-8; everything else
+// as it is. Leading and trailing spaces stay visible inside the quotes.
+std::string ExactText(const std::string& text);
+
 // Number of characters (code points) of a UTF-8 text, for alignment.
 size_t DisplayWidth(const std::string& text);
 
