@@ -404,17 +404,20 @@ double NameBytes(long from, long to) {
   return bytes;
 }
 
-// ours(arg) against a plain std::unordered_map of every host kind's key
-// (the name, folded where the lookup ignores case), probed in the same loop
-// with the same names.
+// ours(arg) against a plain std::unordered_map of as many keys as the
+// library's table holds (the names of every host kind and of every extra
+// translation, folded where the lookup ignores case), probed in the same
+// loop with the same names.
 template <class Ours>
 void ScaleLookup(benchmark::State& state, long n, const std::string& op, int which, bool ignoreCase,
                  const std::vector<long>& sample, Ours ours) {
   std::unordered_map<std::string, long> plain;
-  plain.reserve(static_cast<size_t>(n));
+  plain.reserve(static_cast<size_t>(2 * n));
   for (long i = 0; i < n; ++i) {
-    const std::string name = HostName(which, i, false);
-    plain.emplace(ignoreCase ? Folded(name) : name, i);
+    for (bool extra : {false, true}) {
+      const std::string name = HostName(which, i, extra);
+      plain.emplace(ignoreCase ? Folded(name) : name, extra ? -i : i);
+    }
   }
   std::vector<CString> args;
   std::vector<std::string> keys;
@@ -423,12 +426,16 @@ void ScaleLookup(benchmark::State& state, long n, const std::string& op, int whi
     args.emplace_back(ignoreCase ? UpperCase(name) : name);
     keys.push_back(ignoreCase ? Folded(name) : name);
   }
+  // Short alternating batches, so that both meet the machine in the same
+  // state; a first round, not timed, warms both alike.
+  constexpr size_t kScaleBatch = 16;
+  constexpr int kRounds = 3;
   const size_t count = sample.size();
   double oursNs = 0, plainNs = 0;
-  constexpr int kRounds = 3;
-  for (int round = 0; round < kRounds; ++round) {
-    for (size_t start = 0; start < count; start += kBatch) {
-      const size_t end = std::min(count, start + kBatch);
+  for (int round = -1; round < kRounds; ++round) {
+    if (round == 0) oursNs = plainNs = 0;
+    for (size_t start = 0; start < count; start += kScaleBatch) {
+      const size_t end = std::min(count, start + kScaleBatch);
       const double t0 = lexo_bench::NowNs();
       for (size_t i = start; i < end; ++i) benchmark::DoNotOptimize(ours(args[i]));
       const double t1 = lexo_bench::NowNs();

@@ -99,6 +99,15 @@ class CTextStore {
   size_t m_nextChunk = 1024;
 };
 
+// Starts fetching the memory at p, which a lookup reads next.
+inline void PrefetchAt(const void* p) {
+#if defined(__GNUC__)
+  __builtin_prefetch(p);
+#else
+  static_cast<void>(p);
+#endif
+}
+
 // Prefer(a, b): whether value a wins over value b when both carry the name;
 // the scan order of the table (the lower number, the lower key).
 template <class Value, class Prefer = std::less<Value>>
@@ -163,6 +172,13 @@ class CNameIndex {
   // The value kept for the name whose key is given (made under this index's
   // comparison), or null.
   const Value* Find(const CNameKey& key) const {
+    return Find(key, [](const Value&) {});
+  }
+  // The same, calling candidate(value) for each value whose hash matches,
+  // before its key is compared: a table that reads the value's entry next
+  // can start fetching it while the key is compared.
+  template <class Candidate>
+  const Value* Find(const CNameKey& key, Candidate candidate) const {
     if (m_used == 0) return nullptr;
     const std::string_view k = key.View();
     // A few keys are compared faster than one is hashed.
@@ -178,7 +194,9 @@ class CNameIndex {
     for (size_t i = key.Hash() & mask;; i = (i + 1) & mask) {
       const Slot& slot = m_slots[i];
       if (slot.key == nullptr) return nullptr;
-      if (Same(slot, k.data(), k.size(), key.Hash())) return &slot.value;
+      if (slot.hash != key.Hash() || slot.size != k.size()) continue;
+      candidate(slot.value);
+      if (std::memcmp(slot.key, k.data(), k.size()) == 0) return &slot.value;
     }
   }
   const Value* Find(std::string_view name) const { return Find(CNameKey(name, m_match)); }
@@ -186,11 +204,7 @@ class CNameIndex {
   // Starts fetching where a lookup of key begins, so that lookups in several
   // indexes wait for memory once rather than once each.
   void Prefetch(const CNameKey& key) const {
-#if defined(__GNUC__)
-    if (m_used > kCompareBelow) __builtin_prefetch(&m_slots[key.Hash() & (m_slots.size() - 1)]);
-#else
-    static_cast<void>(key);
-#endif
+    if (m_used > kCompareBelow) PrefetchAt(&m_slots[key.Hash() & (m_slots.size() - 1)]);
   }
 
   // Calls visit(value) for the value of every key whose hash is hash (the

@@ -137,13 +137,15 @@ const CNameTriple* CRegistry::Find(const std::string& internalName) const {
   return entry == nullptr ? nullptr : &entry->names;
 }
 
+// The entry of a name that matches is read next: fetched while the key is
+// compared.
 const CRegistryEntry* CRegistry::FindByLongName(const CNameKey& key) const {
-  const Named* named = m_byLongName.Find(key);
+  const Named* named = m_byLongName.Find(key, [](const Named& candidate) { PrefetchAt(candidate.entry); });
   return named == nullptr ? nullptr : named->entry;
 }
 
 const CRegistryEntry* CRegistry::FindByShortName(const CNameKey& key) const {
-  const Named* named = m_byShortName.Find(key);
+  const Named* named = m_byShortName.Find(key, [](const Named& candidate) { PrefetchAt(candidate.entry); });
   return named == nullptr ? nullptr : named->entry;
 }
 
