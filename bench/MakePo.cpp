@@ -1,7 +1,8 @@
 // Writes the texts of a pack as a gettext catalog source. "ids": one message
 // per identifier the library reads, its msgid the identifier in decimal.
 // "names": one message per catalogue data kind, its msgid the internal name
-// and its text the long name.
+// and its text the long name. "identifiers": the identifiers the library
+// reads, one a line, for the benchmark programs that do not link the tables.
 
 #include <cstdio>
 #include <string>
@@ -42,8 +43,14 @@ std::string Quote(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "identifiers") {
+    std::FILE* out = std::fopen(argv[2], "w");
+    if (out == nullptr) return 1;
+    for (unsigned id : lexo::tables::PackIdentifiers()) std::fprintf(out, "%u\n", id);
+    return std::fclose(out) == 0 ? 0 : 1;
+  }
   if (argc != 4 || (std::string(argv[1]) != "ids" && std::string(argv[1]) != "names")) {
-    std::fprintf(stderr, "usage: %s ids|names PACK OUT.po\n", argv[0]);
+    std::fprintf(stderr, "usage: %s ids|names PACK OUT.po | identifiers OUT.txt\n", argv[0]);
     return 2;
   }
   const bool byName = std::string(argv[1]) == "names";

@@ -18,9 +18,9 @@ struct CNameTriple {
 };
 
 // Reverse lookups over a table from number to triple that is complete before
-// the first lookup. They answer what a scan of the numbers in ascending order
-// answers, the first match winning: by one name ignoring case, or by any of
-// the three names exactly.
+// the first lookup (its triples never move or change). They answer what a
+// scan of the numbers in ascending order answers, the first match winning:
+// by one name ignoring case, or by any of the three names exactly.
 class CTripleIndex {
  public:
   template <class Map>
@@ -28,13 +28,13 @@ class CTripleIndex {
     for (CNameIndex<int>* index : {&m_internal, &m_long, &m_short}) index->Reserve(table.size());
     m_any.Reserve(3 * table.size());
     for (const auto& [number, triple] : table) {
-      m_internal.Insert(&triple.internalName, number);
-      m_long.Insert(&triple.longName, number);
-      m_short.Insert(&triple.shortName, number);
+      m_internal.Insert(triple.internalName, number);
+      m_long.Insert(triple.longName, number);
+      m_short.Insert(triple.shortName, number);
       // Which of a number's names matches makes no difference to the answer.
-      m_any.Insert(&triple.internalName, number);
-      m_any.Insert(&triple.longName, number);
-      m_any.Insert(&triple.shortName, number);
+      m_any.Insert(triple.internalName, number);
+      m_any.Insert(triple.longName, number);
+      m_any.Insert(triple.shortName, number);
     }
   }
 
@@ -43,14 +43,14 @@ class CTripleIndex {
     const CNameIndex<int>& index = field == &CNameTriple::internalName ? m_internal
                                    : field == &CNameTriple::longName   ? m_long
                                                                        : m_short;
-    const int* number = index.Find(name);
+    const int* number = index.Find(CNameKey(name, NameMatch::kNoCase));
     return number == nullptr ? notFound : *number;
   }
 
   // The first number of which name is exactly the internal, long or short
   // name, or notFound.
   int FirstWithAnyName(const std::string& name, int notFound) const {
-    const int* number = m_any.Find(name);
+    const int* number = m_any.Find(CNameKey(name, NameMatch::kExact));
     return number == nullptr ? notFound : *number;
   }
 

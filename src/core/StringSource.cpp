@@ -17,6 +17,9 @@ struct FilePackEnv::OpenedPack {
   mutable std::map<uint32_t, std::vector<std::string>> blocks;  // by id / 16
   mutable bool readAll = false;                                 // whether every block was asked for at once
   mutable bool complete = false;                                // whether blocks holds every block of the pack
+  // When complete: the blocks by id / 16 without a search (null: none), up
+  // to the last block present.
+  mutable std::vector<const std::vector<std::string>*> byBlock;
 
   std::string GetString(unsigned id) const;
 };
@@ -64,13 +67,18 @@ std::string FilePackEnv::OpenedPack::GetString(unsigned id) const {
   if (!readAll) {
     readAll = true;
     complete = module->ReadAllStrings(kMaxStringChars, &blocks);
+    if (complete && !blocks.empty()) {
+      byBlock.assign(blocks.rbegin()->first + 1, nullptr);
+      for (const auto& [number, strings] : blocks) byBlock[number] = &strings;
+    }
   }
   const unsigned block = id / 16;
-  auto known = blocks.find(block);
-  if (known == blocks.end()) {
-    if (complete) return std::string();  // the pack has no such block
-    known = blocks.emplace(block, module->ReadStringBlock(id, kMaxStringChars)).first;
+  if (complete) {
+    const std::vector<std::string>* strings = block < byBlock.size() ? byBlock[block] : nullptr;
+    return strings == nullptr || id % 16 >= strings->size() ? std::string() : (*strings)[id % 16];
   }
+  auto known = blocks.find(block);
+  if (known == blocks.end()) known = blocks.emplace(block, module->ReadStringBlock(id, kMaxStringChars)).first;
   return known->second[id % 16];
 }
 
@@ -95,6 +103,7 @@ void FilePackEnv::EndLoad() {
   if (shared_ == nullptr) return;
   shared_->shared = false;
   shared_->blocks.clear();
+  shared_->byBlock.clear();
   shared_->complete = false;
   shared_.reset();
 }

@@ -1,7 +1,7 @@
 // The name indexes against plain scans: random registrations drawn from a
 // small pool of names (case variants, names shared between kinds, repeats,
-// stray bytes), after each of which every lookup answers what a scan of a
-// model kept here answers.
+// stray bytes, names too long for a key on the stack), after each of which
+// every lookup answers what a scan of a model kept here answers.
 
 #include <gtest/gtest.h>
 
@@ -129,6 +129,14 @@ class IndexPropertyTest : public ModuleTest {
           "\xc3",  "---",   "Shared", "shared",       "SHARED",  "x",       "X",           " x"}) {
       pool.push_back(name);
     }
+    // Keys longer than a key buffer on the stack holds, and than a chunk of
+    // the key store takes: differing in case, or only in their last letter.
+    std::string longGreek;
+    for (int i = 0; i < 90; ++i) longGreek += "Σοφός ";
+    for (const std::string& name : {longGreek, ToUpper(longGreek), longGreek + "α", longGreek + "β",
+                                    std::string(300, 'e') + "\xc3\xa9", std::string(300, 'E') + "\xc3\x89"}) {
+      pool.push_back(name);
+    }
   }
 
   // A name from the pool, sometimes in another letter case.
@@ -164,6 +172,7 @@ class IndexPropertyTest : public ModuleTest {
       ASSERT_EQ(data.GetInternalName(kind), entry.second) << kind;
       const bool named = model.registry.count(entry.second) != 0;
       ASSERT_EQ(data.GetLongName(kind, false), named || kind != kEnd ? model.LongOf(entry.second) : "") << kind;
+      ASSERT_EQ(data.GetLongName(kind, true), named || kind != kEnd ? ToUpper(model.LongOf(entry.second)) : "") << kind;
       ASSERT_EQ(data.GetShortName(kind), named || kind != kEnd ? model.ShortOf(entry.second) : "") << kind;
     }
     const int lowest = model.kinds.begin()->first;

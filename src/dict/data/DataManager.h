@@ -1,18 +1,18 @@
 // The data-kind dictionary: the table of data kinds (number -> group and
-// internal name) and the lookups between kinds and names. Localized names
-// live in the translation registry under the internal name.
+// internal name) and the lookups between kinds and names. Names live in the
+// translation registry under the internal name, and every lookup by name goes
+// through the registry's indexes: each registry key holds the kind it names
+// (this dictionary ties each kind to its key as it adds the kind).
 
 #ifndef LEXO_DICT_DATA_DATA_MANAGER_H_
 #define LEXO_DICT_DATA_DATA_MANAGER_H_
 
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "core/NameIndex.h"
-#include "core/NameTriple.h"
 #include "core/StringSource.h"
 #include "dict/labels/LabelManager.h"
 #include "dict/translate/Registry.h"
@@ -42,8 +42,8 @@ class CDataManager final : public labels::KindGroups {
   void CheckConsistency();
 
   // Whether the table holds at least one entry.
-  bool IsLoaded() const override { return !m_dataTypes.empty(); }
-  size_t GetCount() const { return m_dataTypes.size(); }
+  bool IsLoaded() const override { return m_count != 0; }
+  size_t GetCount() const { return m_count; }
 
   // The group of a kind; 0 for a kind without entry.
   int GetGroup(int kind) const override;
@@ -66,32 +66,29 @@ class CDataManager final : public labels::KindGroups {
  private:
   struct Entry {
     int group;
-    std::string internalName;
-    // The registry's triple under internalName once it has one (registry
-    // entries never move or change), so that names by number cost one
-    // lookup; null for the sentinel, whose name the host may register later.
-    const CNameTriple* names;
+    // The registry's entry of the kind's internal name (registry entries
+    // never move), so that names by number cost one lookup; null for the
+    // sentinel, whose internal name is "" and whose names the host may
+    // register later.
+    const translate::CRegistryEntry* names;
   };
 
   const Entry* Find(int kind) const;
-  // Inserts kind -> (group, internalName) and indexes it; the entry's names
-  // are filled in once the registry holds them.
-  Entry& Insert(int kind, int group, const std::string& internalName);
-  // The kind whose internal name the registry key names (exactly if one
-  // does, else ignoring case); 32000 for a null or empty key or no match.
-  int TypeOfRegistryKey(const std::string* key) const;
+  // Adds kind -> (group, names) and ties the kind to its registry key.
+  void Insert(int kind, int group, const translate::CRegistryEntry* names);
+  // Registers the names of a kind about to be added; its registry entry.
+  const translate::CRegistryEntry* RegisterNames(std::string internalName, std::string longName, std::string shortName);
 
   PackEnv& m_env;
   std::unique_ptr<StringSource> m_pResources;  // opened by Init, kept until destruction
-  std::map<int, Entry> m_dataTypes;
-  // Entries by number without a search: the catalogue's by kind, the
-  // host's (-1, -2, ... with no gap) by -kind - 1.
+  // Entries by number without a search: the catalogue's by kind (null: no
+  // entry), the host's (-1, -2, ... with no gap) by -kind - 1, any other
+  // (the sentinel) in the map.
+  Entry m_catalogueEntries[tables::kCatalogueSlots] = {};
   const Entry* m_catalogue[tables::kCatalogueSlots] = {};
-  std::vector<const Entry*> m_hostTypes;
-  // The lowest kind carrying an internal name, exactly and ignoring case:
-  // what a scan of the table in ascending order finds first.
-  CNameIndex<int> m_byInternalName{NameMatch::kExact};
-  CNameIndex<int> m_byInternalNameNoCase{NameMatch::kNoCase};
+  std::deque<Entry> m_hostTypes;
+  std::map<int, Entry> m_otherTypes;
+  size_t m_count = 0;
   int m_nextHostType = -1;           // first negative kind without entry
   translate::CRegistry* m_registry;  // not owned
   labels::CLabelManager* m_labels;   // not owned; may be built before this manager

@@ -55,8 +55,8 @@ int CEnumExtraInfos::ValueOfName(const std::string& text) const {
   return kEnumValueNone;
 }
 
-void CEnumExtraInfos::AddInfo(int value, const std::string& shortName, const std::string& longName) {
-  if (Find(value) == nullptr) m_infos.push_back(CInfo{value, shortName, longName});
+void CEnumExtraInfos::AddInfo(int value, std::string shortName, std::string longName) {
+  if (Find(value) == nullptr) m_infos.push_back(CInfo{value, std::move(shortName), std::move(longName)});
 }
 
 void CEnumExtraInfos::GetValues(CArray<int, int>& values) const {
@@ -70,9 +70,9 @@ CLabelManager::CLabelManager(PackEnv& env, const KindGroups* kinds) : m_env(env)
 
 void CLabelManager::AddComposedInfo(CEnumExtraInfos& list, int value, const unsigned* shortIds, const unsigned* longIds,
                                     size_t idCount) {
-  const std::string longName = ComposeString(m_env, longIds, idCount);
-  const std::string shortName = ComposeString(m_env, shortIds, idCount);
-  list.AddInfo(value, shortName, longName);
+  std::string longName = ComposeString(m_env, longIds, idCount);
+  std::string shortName = ComposeString(m_env, shortIds, idCount);
+  list.AddInfo(value, std::move(shortName), std::move(longName));
 }
 
 bool CLabelManager::RegisterEnumInfos(int kind, CEnumExtraInfos& list) {

@@ -52,7 +52,7 @@ class CEnumExtraInfos {
   int ValueOfName(const std::string& text) const;
 
   // Appends (value, shortName, longName) unless value is already present.
-  void AddInfo(int value, const std::string& shortName, const std::string& longName);
+  void AddInfo(int value, std::string shortName, std::string longName);
   // Replaces values with every value, in list order.
   void GetValues(CArray<int, int>& values) const;
   bool HasInfos() const { return !m_infos.empty(); }

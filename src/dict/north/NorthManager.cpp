@@ -8,6 +8,13 @@
 namespace lexo {
 namespace north {
 
+namespace {
+
+// References numbered below this are found by position.
+constexpr int kDirectNumbers = 64;
+
+}  // namespace
+
 CNorthManager::CNorthManager(PackEnv& env) {
   {
     const std::unique_ptr<StringSource> source = env.OpenSource();  // closed once the names are read
@@ -17,9 +24,18 @@ CNorthManager::CNorthManager(PackEnv& env) {
     });
   }
   m_byName = std::make_unique<const CTripleIndex>(m_references);
+  for (const auto& [reference, triple] : m_references) {
+    if (reference < 0 || reference >= kDirectNumbers) continue;  // stays with the map
+    if (static_cast<size_t>(reference) >= m_byNumber.size()) m_byNumber.resize(static_cast<size_t>(reference) + 1);
+    m_byNumber[static_cast<size_t>(reference)] = &triple;
+  }
 }
 
 const CNameTriple* CNorthManager::Find(int reference) const {
+  if (reference >= 0 && static_cast<size_t>(reference) < m_byNumber.size()) {
+    return m_byNumber[static_cast<size_t>(reference)];
+  }
+  if (reference >= 0 && reference < kDirectNumbers) return nullptr;
   const auto it = m_references.find(reference);
   return it == m_references.end() ? nullptr : &it->second;
 }

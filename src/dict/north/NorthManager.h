@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/NameTriple.h"
 #include "core/StringSource.h"
@@ -38,6 +39,8 @@ class CNorthManager {
   std::map<int, CNameTriple> m_references;
   // Reverse lookups by name, built once the table is complete.
   std::unique_ptr<const CTripleIndex> m_byName;
+  // The references by number without a search (numbers are small); null: none.
+  std::vector<const CNameTriple*> m_byNumber;
 };
 
 }  // namespace north

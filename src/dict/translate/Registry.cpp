@@ -1,74 +1,197 @@
 #include "dict/translate/Registry.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/Text.h"
 
 namespace lexo {
 namespace translate {
 
+namespace {
+
+using tables::kDataTypeEnd;
+
+// Whether kind, tied to a key, names that key in place of current.
+bool Lower(int kind, int current) { return current == kDataTypeEnd || kind < current; }
+
+}  // namespace
+
 bool CRegistry::AddTranslation(const std::string& internalName, const std::string& longName,
                                const std::string& shortName) {
-  const auto it = m_entries.find(internalName);
-  if (it == m_entries.end()) {
-    const uint32_t longHash = m_byLongName.Prepare(longName);
-    const uint32_t shortHash = m_byShortName.Prepare(shortName);
-    const auto& [key, triple] = *m_entries.emplace(internalName, CNameTriple{internalName, longName, shortName}).first;
-    m_byLongName.Insert(&triple.longName, &key, longHash);
-    m_byShortName.Insert(&triple.shortName, &key, shortHash);
-    return true;
+  bool accepted = false;
+  Register(internalName, longName, shortName, &accepted);
+  return accepted;
+}
+
+const CRegistryEntry& CRegistry::Register(std::string internalName, std::string longName, std::string shortName,
+                                          bool* accepted) {
+  const CNameKey key(internalName, NameMatch::kExact);
+  if (const CRegistryEntry* known = FindEntry(key)) {
+    *accepted =
+        text::EqualsNoCase(known->names.longName, longName) && text::EqualsNoCase(known->names.shortName, shortName);
+    return *known;
   }
-  return text::EqualsNoCase(it->second.longName, longName) && text::EqualsNoCase(it->second.shortName, shortName);
+  // Everything that can fail comes before the registry changes.
+  const CNameKey folded(internalName, NameMatch::kNoCase);
+  CRegistryEntry* const* const ringOf = m_rings.Find(folded);
+  CRegistryEntry* const ring = ringOf == nullptr ? nullptr : *ringOf;
+  const auto keyPrepared = m_byKey.Prepare(internalName, key);
+  const auto ringPrepared = ring == nullptr ? m_rings.Prepare(internalName, folded) : decltype(m_rings)::Prepared{};
+  const auto longPrepared = m_byLongName.Prepare(longName);
+  const auto shortPrepared = m_byShortName.Prepare(shortName);
+  const std::string upper = text::ToUpper(longName);
+  const bool upperSame = upper == longName;
+  const std::string_view storedUpper = upperSame ? std::string_view() : m_upperNames.Add(upper);
+  CRegistryEntry& entry = NewEntry();
+  entry.names = CNameTriple{std::move(internalName), std::move(longName), std::move(shortName)};
+  entry.upperLongName = upperSame ? std::string_view(entry.names.longName) : storedUpper;
+  if (ring == nullptr) {
+    m_rings.Insert(entry.names.internalName, &entry, ringPrepared);
+  } else {
+    // No kind has this key exactly (its names would be registered): the key
+    // names the lowest kind tied exactly to a key equal to it ignoring case.
+    const CRegistryEntry* same = ring;
+    do {
+      if (same->exactKind && Lower(same->kind, entry.kind)) entry.kind = same->kind;
+      same = same->nextSameKey;
+    } while (same != ring);
+    entry.nextSameKey = ring->nextSameKey;
+    ring->nextSameKey = &entry;
+  }
+  entry.longHash = longPrepared.hash;
+  entry.shortHash = shortPrepared.hash;
+  m_byKey.Insert(entry.names.internalName, &entry, keyPrepared);
+  m_byLongName.Insert(entry.names.longName, NamedOf(entry), longPrepared);
+  m_byShortName.Insert(entry.names.shortName, NamedOf(entry), shortPrepared);
+  *accepted = true;
+  return entry;
+}
+
+CRegistry::Named CRegistry::NamedOf(const CRegistryEntry& entry) {
+  return Named{&entry, entry.names.internalName.empty() ? kDataTypeEnd : entry.kind};
+}
+
+void CRegistry::UpdateNamed(const CRegistryEntry& entry) noexcept {
+  const Named named = NamedOf(entry);
+  const auto update = [&](Named& kept) {
+    if (kept.entry == &entry) kept.kind = named.kind;
+  };
+  m_byLongName.ForEachWithHash(entry.longHash, update);
+  m_byShortName.ForEachWithHash(entry.shortHash, update);
+}
+
+void CRegistry::TieKind(const CRegistryEntry& tied, int kind) noexcept {
+  // The ring, from the entry after the tied one (itself when alone).
+  CRegistryEntry* const first = tied.nextSameKey;
+  CRegistryEntry* same = first;
+  do {
+    if (same == &tied) {
+      if (!same->exactKind || kind < same->kind) {
+        same->kind = kind;
+        same->exactKind = true;
+        UpdateNamed(*same);
+      }
+    } else if (!same->exactKind && Lower(kind, same->kind)) {
+      same->kind = kind;
+      UpdateNamed(*same);
+    }
+    same = same->nextSameKey;
+  } while (same != first);
+}
+
+namespace {
+constexpr size_t kFirstChunk = 16;
+constexpr size_t kLargestChunk = 4096;
+}  // namespace
+
+void CRegistry::AddChunk(size_t size) {
+  m_chunks.reserve(m_chunks.size() + 1);
+  m_chunks.push_back(std::make_unique<CRegistryEntry[]>(size));
+  m_chunkSize = size;
+  m_chunkUsed = 0;
+}
+
+CRegistryEntry& CRegistry::NewEntry() {
+  if (m_chunkUsed == m_chunkSize) AddChunk(m_chunkSize == 0 ? kFirstChunk : std::min(2 * m_chunkSize, kLargestChunk));
+  ++m_count;
+  return m_chunks.back()[m_chunkUsed++];
 }
 
 void CRegistry::Reserve(size_t count) {
-  m_entries.reserve(count);
+  // A table of known size fills one chunk.
+  if (count > m_count && m_chunkUsed == m_chunkSize)
+    AddChunk(std::min(std::max(count - m_count, kFirstChunk), kLargestChunk));
+  for (CNameIndex<CRegistryEntry*>* index : {&m_byKey, &m_rings}) index->Reserve(count);
   m_byLongName.Reserve(count);
   m_byShortName.Reserve(count);
 }
 
+const CRegistryEntry* CRegistry::FindEntry(const CNameKey& key) const {
+  CRegistryEntry* const* entry = m_byKey.Find(key);
+  return entry == nullptr ? nullptr : *entry;
+}
+
 const CNameTriple* CRegistry::Find(const std::string& internalName) const {
-  const auto it = m_entries.find(internalName);
-  return it == m_entries.end() ? nullptr : &it->second;
+  const CRegistryEntry* entry = FindEntry(CNameKey(internalName, NameMatch::kExact));
+  return entry == nullptr ? nullptr : &entry->names;
+}
+
+// The entry of a name that matches is read next: fetched while the key is
+// compared.
+const CRegistryEntry* CRegistry::FindByLongName(const CNameKey& key) const {
+  const Named* named = m_byLongName.Find(key, [](const Named& candidate) { PrefetchAt(candidate.entry); });
+  return named == nullptr ? nullptr : named->entry;
+}
+
+const CRegistryEntry* CRegistry::FindByShortName(const CNameKey& key) const {
+  const Named* named = m_byShortName.Find(key, [](const Named& candidate) { PrefetchAt(candidate.entry); });
+  return named == nullptr ? nullptr : named->entry;
+}
+
+int CRegistry::KindByLongName(const CNameKey& key) const {
+  const Named* named = m_byLongName.Find(key);
+  return named == nullptr ? kDataTypeEnd : named->kind;
+}
+
+int CRegistry::KindByShortName(const CNameKey& key) const {
+  const Named* named = m_byShortName.Find(key);
+  return named == nullptr ? kDataTypeEnd : named->kind;
 }
 
 std::string CRegistry::GetLongNameFromInternalName(const std::string& internalName, bool upperCase) const {
-  const CNameTriple* entry = Find(internalName);
+  const CRegistryEntry* entry = FindEntry(CNameKey(internalName, NameMatch::kExact));
   if (entry == nullptr) return internalName;
-  return upperCase ? text::ToUpper(entry->longName) : entry->longName;
+  return upperCase ? std::string(entry->upperLongName) : entry->names.longName;
 }
 
 std::string CRegistry::GetShortNameFromInternalName(const std::string& internalName) const {
-  const CNameTriple* entry = Find(internalName);
-  return entry == nullptr ? internalName : entry->shortName;
-}
-
-const std::string* CRegistry::FindKeyByLongName(const std::string& name) const {
-  const std::string* const* key = m_byLongName.Find(name);
-  return key == nullptr ? nullptr : *key;
-}
-
-const std::string* CRegistry::FindKeyByShortName(const std::string& name) const {
-  const std::string* const* key = m_byShortName.Find(name);
-  return key == nullptr ? nullptr : *key;
+  const CRegistryEntry* entry = FindEntry(CNameKey(internalName, NameMatch::kExact));
+  return entry == nullptr ? internalName : entry->names.shortName;
 }
 
 namespace {
-std::string KeyOrPlaceholder(const std::string* key) { return key == nullptr ? std::string(kNotFound) : *key; }
+std::string KeyOrPlaceholder(const CRegistryEntry* entry) {
+  return entry == nullptr ? std::string(kNotFound) : entry->names.internalName;
+}
 }  // namespace
 
 std::string CRegistry::GetInternalNameFromLongName(const std::string& name) const {
-  return KeyOrPlaceholder(FindKeyByLongName(name));
+  return KeyOrPlaceholder(FindByLongName(CNameKey(name, NameMatch::kNoCase)));
 }
 
 std::string CRegistry::GetInternalNameFromShortName(const std::string& name) const {
-  return KeyOrPlaceholder(FindKeyByShortName(name));
+  return KeyOrPlaceholder(FindByShortName(CNameKey(name, NameMatch::kNoCase)));
 }
 
 std::string CRegistry::GetInternalNameFromName(const std::string& name) const {
   // A long-name answer of the placeholder text cannot be told from "not
   // found": the short names are searched then too.
-  const std::string* key = FindKeyByLongName(name);
-  if (key != nullptr && *key != kNotFound) return *key;
-  return KeyOrPlaceholder(FindKeyByShortName(name));
+  const CNameKey key(name, NameMatch::kNoCase);
+  PrefetchNames(key);
+  const CRegistryEntry* entry = FindByLongName(key);
+  if (entry != nullptr && entry->names.internalName != kNotFound) return entry->names.internalName;
+  return KeyOrPlaceholder(FindByShortName(key));
 }
 
 }  // namespace translate
