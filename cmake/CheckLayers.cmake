@@ -1,6 +1,7 @@
 # Fails when a source of the library includes a header of a layer above its
-# own. Layers, bottom to top: platform, core, tables, dict, frame. Within
-# dict, a dictionary includes only the dictionaries it is built on.
+# own. Layers, bottom to top: platform, core, tables, dict, frame, c. Within
+# dict, a dictionary includes only the dictionaries it is built on; c, the C
+# interface, includes only the public headers (lexo/...).
 #   cmake -DSOURCE_DIR=<src> -DSTAMP=<file> -P CheckLayers.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -10,6 +11,7 @@ set(rank_core 1)
 set(rank_tables 2)
 set(rank_dict 3)
 set(rank_frame 4)
+set(rank_c 5)
 # The dictionaries each dictionary may include besides its own.
 set(uses_data labels translate)
 set(uses_labels "")
@@ -37,7 +39,9 @@ foreach(source IN LISTS sources)
     if(target STREQUAL "lexo")
       continue()  # the public headers, below every layer
     endif()
-    if(NOT DEFINED rank_${target})
+    if(layer STREQUAL "c")
+      string(APPEND errors "  ${source} (c): includes ${header}; the C interface includes only lexo/ headers\n")
+    elseif(NOT DEFINED rank_${target})
       string(APPEND errors "  ${source}: includes ${header}, which is in no layer\n")
     elseif(rank_${target} GREATER rank_${layer})
       string(APPEND errors "  ${source} (${layer}): includes ${header} (${target}, above)\n")

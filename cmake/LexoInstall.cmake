@@ -1,8 +1,11 @@
 # What `cmake --install` puts where, for a host project to consume Lexo:
-#   include/lexo/            the public header and its value types
-#   lib/libLexo.so           the library (bin/Lexo.dll on Windows)
-#   lib/cmake/Lexo/          find_package(Lexo) -> Lexo::Lexo
-#   lib/pkgconfig/lexo.pc    pkg-config lexo
+#   include/lexo/            the public headers: Lexo.h and its value types, c.h
+#   lib/libLexo.so.1         the library, soname libLexo.so.1, and the link
+#                            libLexo.so (bin/Lexo.dll on Windows)
+#   lib/libLexoC.so.1        the C interface, and libLexoC.so (bin/LexoC.dll)
+#   lib/cmake/Lexo/          find_package(Lexo) -> Lexo::Lexo, Lexo::LexoC
+#   lib/pkgconfig/           pkg-config lexo, lexoc
+#   lib/python3/dist-packages/lexo/  the Python package (LEXO_INSTALL_PYTHONDIR)
 #   share/lexo/lang/<lang>/  every language pack, ResourceDLL.dll
 #   bin/lexo                 the lexo program
 #
@@ -17,13 +20,15 @@ include(CMakePackageConfigHelpers)
 set(LEXO_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Lexo)
 set(LEXO_INSTALL_LANGDIR ${CMAKE_INSTALL_DATADIR}/lexo/lang)
 
-target_include_directories(Lexo INTERFACE
-  $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
-  $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+foreach(target IN ITEMS Lexo LexoC)
+  target_include_directories(${target} INTERFACE
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+endforeach()
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/lexo
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT devel)
-install(TARGETS Lexo EXPORT LexoTargets
+install(TARGETS Lexo LexoC EXPORT LexoTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
@@ -43,6 +48,28 @@ file(RELATIVE_PATH LEXO_PC_TO_PREFIX /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
 string(REGEX REPLACE "/$" "" LEXO_PC_TO_PREFIX "${LEXO_PC_TO_PREFIX}")
 configure_file(${PROJECT_SOURCE_DIR}/cmake/lexo.pc.in ${PROJECT_BINARY_DIR}/lexo.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/lexo.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/lexoc.pc.in ${PROJECT_BINARY_DIR}/lexoc.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/lexoc.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+# The Python package, with where the library and the packs are, relative to
+# the package, so that the prefix can move.
+set(LEXO_INSTALL_PYTHONDIR lib/python3/dist-packages CACHE STRING
+  "Where cmake --install puts the Python package lexo, relative to the prefix")
+if(WIN32)
+  set(lexo_c_installed ${CMAKE_INSTALL_BINDIR}/LexoC.dll)
+else()
+  set(lexo_c_installed ${CMAKE_INSTALL_LIBDIR}/libLexoC.so.${PROJECT_VERSION_MAJOR})
+endif()
+file(RELATIVE_PATH lexo_python_to_library /${LEXO_INSTALL_PYTHONDIR}/lexo /${lexo_c_installed})
+file(RELATIVE_PATH lexo_python_to_packs /${LEXO_INSTALL_PYTHONDIR}/lexo /${LEXO_INSTALL_LANGDIR})
+file(WRITE ${PROJECT_BINARY_DIR}/python/_install_paths.py
+  "# Written by the build: where cmake --install put LexoC and the language packs,\n"
+  "# relative to this package.\n"
+  "LIBRARY = \"${lexo_python_to_library}\"\n"
+  "PACK_ROOT = \"${lexo_python_to_packs}\"\n")
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/python/lexo DESTINATION ${LEXO_INSTALL_PYTHONDIR}
+  PATTERN __pycache__ EXCLUDE)
+install(FILES ${PROJECT_BINARY_DIR}/python/_install_paths.py DESTINATION ${LEXO_INSTALL_PYTHONDIR}/lexo)
 
 foreach(language IN LISTS LEXO_LANGUAGES)
   install(FILES ${PROJECT_BINARY_DIR}/lang/${language}/ResourceDLL.dll

@@ -82,7 +82,7 @@ std::string FilePackEnv::OpenedPack::GetString(unsigned id) const {
   return known->second[id % 16];
 }
 
-FilePackEnv::FilePackEnv() : FilePackEnv(platform::HostExecutableFolder() + kResourceModuleName) {}
+FilePackEnv::FilePackEnv() : FilePackEnv(platform::PackFolder() + kResourceModuleName) {}
 
 FilePackEnv::FilePackEnv(std::string path) : path_(std::move(path)) {}
 

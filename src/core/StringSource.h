@@ -13,7 +13,8 @@
 
 namespace lexo {
 
-// File name of the language pack, looked for next to the host executable.
+// File name of the language pack, looked for next to the host executable (or
+// in LEXO_PACK_DIR).
 inline constexpr char kResourceModuleName[] = "ResourceDLL.dll";
 // The error shown, once per opening, when the pack cannot be opened.
 inline constexpr char kResourceErrorText[] = "Cannot load ResourceDLL.DLL";
@@ -53,8 +54,9 @@ class PackEnv {
 // afterwards the calls that must not overlap any other call (registrations).
 class FilePackEnv final : public PackEnv {
  public:
-  // The pack at path (ResourceDLL.dll in the host executable's folder by
-  // default).
+  // The pack at path; by default ResourceDLL.dll in the folder of
+  // platform::PackFolder(): LEXO_PACK_DIR when set, else the host
+  // executable's folder. The folder is chosen once, here.
   FilePackEnv();
   explicit FilePackEnv(std::string path);
   ~FilePackEnv() override;

@@ -1,5 +1,6 @@
 // The operating-system services the library needs, and nothing more: where the
-// host executable lies, and how an error is shown to a person.
+// host executable lies, where the pack is looked up, and how an error is shown
+// to a person.
 
 #ifndef LEXO_PLATFORM_PLATFORM_H_
 #define LEXO_PLATFORM_PLATFORM_H_
@@ -15,6 +16,16 @@ namespace platform {
 // is no length limit. On Windows it is found with the wide-character services
 // and given in UTF-8, so any folder name survives.
 std::string HostExecutableFolder();
+
+// The environment variable that names the folder the pack is looked up in.
+inline constexpr char kPackFolderVariable[] = "LEXO_PACK_DIR";
+
+// The folder the pack is looked up in, ending with its separator: the value of
+// LEXO_PACK_DIR when it is set and not empty, else HostExecutableFolder().
+// The variable is ignored in a process running with raised privileges
+// (setuid or setgid, as secure_getenv does). On Windows it is read from the
+// wide-character environment of the process and given in UTF-8.
+std::string PackFolder();
 
 // The string `id` of the host executable's own string table, cut to
 // `max_chars` characters; empty when it has none. This is what the system's

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,15 @@ std::string HostExecutableFolder() {
     if (buf.size() >= (1u << 20)) return std::string();
     buf.resize(buf.size() * 2);
   }
+}
+
+std::string PackFolder() {
+  // secure_getenv answers null in a setuid or setgid process.
+  const char* folder = secure_getenv(kPackFolderVariable);
+  if (folder == nullptr || *folder == '\0') return HostExecutableFolder();
+  std::string path(folder);
+  if (path.back() != '/') path += '/';
+  return path;
 }
 
 std::string HostExecutableString(unsigned, size_t) { return std::string(); }

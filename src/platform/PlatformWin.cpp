@@ -58,6 +58,25 @@ std::string HostExecutableFolder() {
   }
 }
 
+std::string PackFolder() {
+  // The process's own environment block, which every run time of the process
+  // writes through, rather than one run time's copy of it.
+  const std::wstring name = WideFromNarrow(kPackFolderVariable);
+  std::vector<wchar_t> buf(MAX_PATH);
+  for (;;) {
+    const DWORD n = GetEnvironmentVariableW(name.c_str(), buf.data(), static_cast<DWORD>(buf.size()));
+    if (n == 0) return HostExecutableFolder();  // unset or empty
+    if (n < buf.size()) {
+      std::string path = Utf8FromWide(std::wstring(buf.data(), n));
+      if (path.empty()) return HostExecutableFolder();
+      if (path.back() != '\\' && path.back() != '/') path += '\\';
+      return path;
+    }
+    if (buf.size() >= kMaxWidePath) return HostExecutableFolder();
+    buf.resize(n);  // n counts the terminator when the buffer is too small
+  }
+}
+
 std::string HostExecutableString(unsigned id, size_t max_chars) {
   // A null module handle names the executable of the process.
   std::vector<char> buf(max_chars + 1, '\0');

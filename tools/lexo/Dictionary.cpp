@@ -11,6 +11,13 @@
 #include "Inspect.h"
 #include "Output.h"
 
+#if defined(_WIN32)
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
 namespace lexotool {
 namespace {
 
@@ -18,7 +25,40 @@ using _Donnees::XLexoDataAPI;
 using _GeoMag::XLexoGeoMagAPI;
 using _Unit::XLexoUnitAPI;
 
-std::string Str(const CString& s) { return s.GetStdString(); }
+#if defined(_WIN32)
+std::string Recode(UINT from, UINT to, const std::string& text) {
+  if (text.empty() || text.size() > static_cast<size_t>(INT_MAX)) return text;
+  const int n = static_cast<int>(text.size());
+  const int wideLength = MultiByteToWideChar(from, 0, text.data(), n, nullptr, 0);
+  if (wideLength <= 0) return text;
+  std::wstring wide(static_cast<size_t>(wideLength), L'\0');
+  MultiByteToWideChar(from, 0, text.data(), n, &wide[0], wideLength);
+  const int length = WideCharToMultiByte(to, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(length > 0 ? length : 0), '\0');
+  if (length > 0) WideCharToMultiByte(to, 0, wide.data(), wideLength, &out[0], length, nullptr, nullptr);
+  return out;
+}
+#endif
+
+// A text of the library in UTF-8, as the program writes it: on Windows the
+// interfaces speak the ANSI code page.
+std::string Str(const CString& s) {
+#if defined(_WIN32)
+  return Recode(CP_ACP, CP_UTF8, s.GetStdString());
+#else
+  return s.GetStdString();
+#endif
+}
+
+// A text of Str back in the library's form, to compare it with an argument
+// as the library compares.
+std::string LibraryForm(const std::string& utf8) {
+#if defined(_WIN32)
+  return Recode(CP_UTF8, CP_ACP, utf8);
+#else
+  return utf8;
+#endif
+}
 
 // A whole decimal integer, or false.
 bool ParseInt(const std::string& text, int* value) {
@@ -494,7 +534,8 @@ int GroupsCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, st
     int number = 0;
     const bool isNumber = ParseInt(arg, &number);
     const auto found = std::find_if(all.begin(), all.end(), [&](int candidate) {
-      return isNumber ? candidate == number : !arg.empty() && EqualsNoCase(Str(units.GetGroupName(candidate)), arg);
+      return isNumber ? candidate == number
+                      : !arg.empty() && EqualsNoCase(units.GetGroupName(candidate).GetStdString(), arg);
     });
     if (found == all.end()) return false;
     *group = *found;
@@ -545,7 +586,7 @@ int FindCommand(_Lexo::XLexoAPI& api, const std::string& text, std::FILE* out, s
   const std::string wanted = UpperCase(text);
   Table table({{"dictionary", false}, {"entry", false}, {"found in", false}, {"text", false}});
   const auto match = [&](const char* dictionary, const std::string& entry, const char* field, const std::string& name) {
-    if (UpperCase(name).find(wanted) != std::string::npos) table.Add({dictionary, entry, field, name});
+    if (UpperCase(LibraryForm(name)).find(wanted) != std::string::npos) table.Add({dictionary, entry, field, name});
   };
   for (int kind : DataKinds(data)) {
     const std::string entry = KindEntry(data, kind);

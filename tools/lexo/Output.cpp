@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+#if defined(_WIN32)
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
 namespace lexotool {
 namespace {
 
@@ -97,6 +104,12 @@ std::string ExactText(const std::string& text) {
     i += length;
   }
   return out + "\"";
+}
+
+void UseUtf8Console() {
+#if defined(_WIN32)
+  SetConsoleOutputCP(CP_UTF8);
+#endif
 }
 
 std::string Printable(const std::string& text) {

@@ -11,6 +11,9 @@
 
 namespace lexotool {
 
+// Makes a Windows console show the UTF-8 output (nothing elsewhere).
+void UseUtf8Console();
+
 // The text with every control character written as an escape (\n, \t,
 // \x01...), so that one text stays on one line of a table.
 std::string Printable(const std::string& text);

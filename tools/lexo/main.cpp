@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "Dictionary.h"
 #include "Diff.h"
 #include "Inspect.h"
+#include "Output.h"
+#include "PackOption.h"
 #include "Po.h"
 #include "lexo/Lexo.h"
 
@@ -153,10 +156,11 @@ void PrintSubcommandList(std::FILE* out) {
 
 void PrintHelp(std::FILE* out) {
   std::fprintf(out,
-               "Usage: lexo [SUBCOMMAND [ARGUMENTS]]\n"
+               "Usage: lexo [--pack PACK.dll] [SUBCOMMAND [ARGUMENTS]]\n"
                "Shows the Lexo naming dictionary as a host gets it, through the library and the\n"
-               "language pack (ResourceDLL.dll) next to this program; checks language packs.\n"
-               "Without a subcommand: a short overview.\n\n");
+               "language pack (ResourceDLL.dll) next to this program, or in the folder LEXO_PACK_DIR\n"
+               "names; checks language packs. --pack PACK.dll: the dictionary with that pack, as a\n"
+               "host sees it. Without a subcommand: a short overview.\n\n");
   PrintSubcommandList(out);
 }
 
@@ -175,9 +179,15 @@ int UsageError(const std::string& message, const std::string& subcommand = std::
   return 2;
 }
 
-// The pack the library reads: ResourceDLL.dll next to this program (the
-// link resolved, as the library resolves it).
+// The pack the library reads: ResourceDLL.dll in the folder LEXO_PACK_DIR
+// names, else next to this program (the link resolved, as the library
+// resolves it).
 std::string DefaultPackPath() {
+  const char* folder = std::getenv("LEXO_PACK_DIR");
+  if (folder != nullptr && *folder != '\0') {
+    const std::string path(folder);
+    return path + (path.back() == '/' || path.back() == '\\' ? "" : "/") + "ResourceDLL.dll";
+  }
 #if defined(__linux__)
   std::vector<char> buffer(4096);
   const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
@@ -321,7 +331,10 @@ int Run(const std::vector<std::string>& argv) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  int status = Run(args);
+  lexotool::UseUtf8Console();
+  int status = 0;
+  if (lexotool::RunWithPack(args, &status)) return status;
+  status = Run(args);
   // Output that could not be written is a failure, not a success.
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     if (status == 0) status = 1;

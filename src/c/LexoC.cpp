@@ -1,0 +1,493 @@
+// The C interface: each function calls one operation of the C++ interface
+// through GetLexoAPI and carries its answer across in plain C types. Texts
+// cross as UTF-8; on Windows they are converted from and to the ANSI code page
+// that the C++ interface speaks there. No exception leaves a function.
+
+#include "lexo/c.h"
+
+#include <climits>
+#include <cstring>
+#include <list>
+#include <string>
+#include <utility>
+
+#include "lexo/Lexo.h"
+
+#if defined(_WIN32)
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
+namespace {
+
+_Lexo::XLexoAPI& Api() { return *GetLexoAPI(); }
+_Donnees::XLexoDataAPI& Data() { return *Api().GetDataAPI(); }
+_Unit::XLexoUnitAPI& Units() { return *Api().GetUnitAPI(); }
+_Unit::XLexoUnitConversionAPI& Conversions() { return *Api().GetUnitConversionAPI(); }
+_GeoMag::XLexoGeoMagAPI& North() { return *Api().GetGeoMagAPI(); }
+_Translate::XTranslateAPI& Registry() { return *Api().GetTranslateAPI(); }
+_SignalK::XLexoSignalKAPI& SignalK() { return *Api().GetSignalKAPI(); }
+
+template <class R, class F>
+R Guarded(R fallback, F&& operation) noexcept {
+  try {
+    return std::forward<F>(operation)();
+  } catch (...) {
+    return fallback;
+  }
+}
+
+// Length of the valid UTF-8 sequence at text[i], or 0 when there is none
+// (a stray byte, an overlong form, a surrogate, a cut sequence).
+size_t SequenceLength(const std::string& text, size_t i) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char b0 = byte(i);
+  if (b0 < 0x80) return 1;
+  size_t length = 0;
+  unsigned cp = 0;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    length = 2;
+    cp = b0 & 0x1Fu;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    length = 3;
+    cp = b0 & 0x0Fu;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    length = 4;
+    cp = b0 & 0x07u;
+  } else {
+    return 0;
+  }
+  if (text.size() - i < length) return 0;
+  for (size_t k = 1; k < length; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (byte(i + k) & 0x3Fu);
+  }
+  const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
+  const bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
+  return overlong || surrogate || cp > 0x10FFFF ? 0 : length;
+}
+
+bool IsUtf8(const std::string& text) {
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = SequenceLength(text, i);
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
+#if defined(_WIN32)
+
+std::wstring Wide(UINT codePage, DWORD flags, const std::string& text) {
+  if (text.empty() || text.size() > static_cast<size_t>(INT_MAX)) return std::wstring();
+  const int n = MultiByteToWideChar(codePage, flags, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  if (n <= 0) return std::wstring();
+  std::wstring wide(static_cast<size_t>(n), L'\0');
+  MultiByteToWideChar(codePage, flags, text.data(), static_cast<int>(text.size()), &wide[0], n);
+  return wide;
+}
+
+std::string Narrow(UINT codePage, const std::wstring& wide) {
+  if (wide.empty() || wide.size() > static_cast<size_t>(INT_MAX)) return std::string();
+  const int length = static_cast<int>(wide.size());
+  const int n = WideCharToMultiByte(codePage, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+  if (n <= 0) return std::string();
+  std::string text(static_cast<size_t>(n), '\0');
+  WideCharToMultiByte(codePage, 0, wide.data(), length, &text[0], n, nullptr, nullptr);
+  return text;
+}
+
+#endif
+
+// A text from the host in the form the C++ interface takes; spelled is false
+// when the text names nothing there (not UTF-8, or on Windows not in the ANSI
+// code page, which is checked by converting back: best-fit replacements and
+// default characters do not survive that).
+struct In {
+  explicit In(const char* utf8) {
+    std::string text = utf8 != nullptr ? utf8 : "";
+    spelled = IsUtf8(text);
+#if defined(_WIN32)
+    if (spelled && !text.empty() && GetACP() != CP_UTF8) {
+      const std::wstring wide = Wide(CP_UTF8, MB_ERR_INVALID_CHARS, text);
+      std::string ansi = Narrow(CP_ACP, wide);
+      spelled = !wide.empty() && Wide(CP_ACP, 0, ansi) == wide;
+      text = std::move(ansi);
+    }
+#endif
+    value = CString(std::move(text));
+  }
+  CString value;
+  bool spelled = true;
+};
+
+// A text of the C++ interface in UTF-8.
+std::string Utf8(const CString& text) {
+#if defined(_WIN32)
+  if (GetACP() != CP_UTF8) return Narrow(CP_UTF8, Wide(CP_ACP, 0, text.GetStdString()));
+#endif
+  return text.GetStdString();
+}
+
+// Writes text as snprintf does, cut at a character boundary; a byte that is
+// not part of valid UTF-8 counts as one character. Returns the whole length.
+size_t Write(const std::string& text, char* buffer, size_t size) {
+  if (buffer != nullptr && size > 0) {
+    size_t kept = 0;
+    while (kept < text.size()) {
+      const size_t length = SequenceLength(text, kept);
+      const size_t step = length == 0 ? 1 : length;
+      if (kept + step > size - 1) break;
+      kept += step;
+    }
+    std::memcpy(buffer, text.data(), kept);
+    buffer[kept] = '\0';
+  }
+  return text.size();
+}
+
+// Runs a text operation; an operation that cannot complete writes "".
+template <class F>
+size_t TextOut(char* buffer, size_t size, F&& operation) noexcept {
+  try {
+    return Write(operation(), buffer, size);
+  } catch (...) {
+    return Write(std::string(), buffer, size);
+  }
+}
+
+template <class F>
+size_t CStringOut(char* buffer, size_t size, F&& operation) noexcept {
+  try {
+#if defined(_WIN32)
+    return Write(Utf8(operation()), buffer, size);
+#else
+    const CString text = operation();  // UTF-8 already: no copy
+    return Write(text.GetStdString(), buffer, size);
+#endif
+  } catch (...) {
+    return Write(std::string(), buffer, size);
+  }
+}
+
+// Copies at most capacity items of a list; returns its length.
+template <class Item, class List>
+size_t ListOut(const List& list, Item* items, size_t capacity) {
+  size_t count = 0;
+  for (const auto& item : list) {
+    if (items != nullptr && count < capacity) items[count] = static_cast<Item>(item);
+    ++count;
+  }
+  return count;
+}
+
+// A walk step: the slot on *type, or the end of the walk with no type.
+template <class F>
+int Step(int* type, F&& step) noexcept {
+  if (type == nullptr) return DataTypeEnd;
+  return Guarded(DataTypeEnd, [&] { return step(*type); });
+}
+
+// A conversion: the slot's answer; *result written only on success.
+template <class F>
+int Converted(double* result, F&& convert) noexcept {
+  return Guarded(0, [&] {
+    double value = 0.0;
+    const bool done = convert(value);
+    if (done && result != nullptr) *result = value;
+    return done ? 1 : 0;
+  });
+}
+
+// A lookup by name: the slot's answer, or notFound for a name that names
+// nothing there.
+template <class F>
+int Lookup(const char* name, int notFound, F&& lookup) noexcept {
+  return Guarded(notFound, [&] {
+    const In in(name);
+    return in.spelled ? lookup(in.value) : notFound;
+  });
+}
+
+// Not found for a label lookup: 0 when the kind has no labels.
+int EnumNotFound(int type) {
+  CArray<int, int> values;
+  return Data().GetEnumValues(type, values) ? EnumValueNone : 0;
+}
+
+int EnumLookup(int type, const char* name, int (_Donnees::XLexoDataAPI::*lookup)(const int&, const CString&)) noexcept {
+  return Guarded(EnumValueNone, [&] {
+    const In in(name);
+    return in.spelled ? (Data().*lookup)(type, in.value) : EnumNotFound(type);
+  });
+}
+
+}  // namespace
+
+extern "C" {
+
+const char* lexo_version(void) { return LEXO_C_VERSION; }
+
+// Data kinds.
+
+int lexo_data_first(void) {
+  return Guarded(DataTypeEnd, [] { return Data().GetFirstType(); });
+}
+int lexo_data_end(void) {
+  return Guarded(DataTypeEnd, [] { return Data().GetEndType(); });
+}
+int lexo_data_next(int* type) {
+  return Step(type, [](int& t) { return Data().GetNextType(t); });
+}
+int lexo_data_last(void) {
+  return Guarded(DataTypeEnd, [] { return Data().GetLastType(); });
+}
+int lexo_data_reverse_end(void) {
+  return Guarded(DataTypeEnd, [] { return Data().GetReverseEndType(); });
+}
+int lexo_data_previous(int* type) {
+  return Step(type, [](int& t) { return Data().GetPreviousType(t); });
+}
+int lexo_data_from_secondary_number(int number) {
+  return Guarded(DataTypeEnd, [&] { return Data().GetTypeFromSecondaryNumber(number); });
+}
+int lexo_data_secondary_number(int type) {
+  return Guarded(1, [&] { return Data().GetSecondaryNumberFromType(type); });
+}
+int lexo_data_has_secondary_number(int type) {
+  return Guarded(0, [&] { return Data().HasSecondaryNumber(type) ? 1 : 0; });
+}
+int lexo_data_group(int type) {
+  return Guarded(0, [&] { return Data().GetGroup(type); });
+}
+size_t lexo_data_internal_name(int type, char* buffer, size_t size) {
+  return CStringOut(buffer, size, [&] { return Data().GetInternalName(type); });
+}
+size_t lexo_data_long_name(int type, int upper_case, char* buffer, size_t size) {
+  return CStringOut(buffer, size, [&] { return Data().GetLongName(type, upper_case != 0); });
+}
+size_t lexo_data_short_name(int type, char* buffer, size_t size) {
+  return CStringOut(buffer, size, [&] { return Data().GetShortName(type); });
+}
+int lexo_data_from_internal_name(const char* name) {
+  return Lookup(name, DataTypeEnd, [](const CString& n) { return Data().GetTypeFromInternalName(n); });
+}
+int lexo_data_from_long_name(const char* name) {
+  return Lookup(name, DataTypeEnd, [](const CString& n) { return Data().GetTypeFromLongName(n); });
+}
+int lexo_data_from_short_name(const char* name) {
+  return Lookup(name, DataTypeEnd, [](const CString& n) { return Data().GetTypeFromShortName(n); });
+}
+int lexo_data_from_any_name(const char* name) {
+  return Lookup(name, DataTypeEnd, [](const CString& n) { return Data().GetTypeFromAnyName(n); });
+}
+void lexo_data_check_consistency(void) {
+  Guarded(0, [] {
+    Data().CheckConsistency();
+    return 0;
+  });
+}
+int lexo_data_register(const char* internal_name, int group, const char* long_name, const char* short_name) {
+  return Guarded(DataTypeEnd, [&] {
+    const In internal(internal_name), longName(long_name), shortName(short_name);
+    if (!internal.spelled || !longName.spelled || !shortName.spelled) return DataTypeEnd;
+    return Data().RegisterDataType(internal.value, group, longName.value, shortName.value);
+  });
+}
+int lexo_data_unit_group(int type) {
+  return Guarded(NoUnitGroup, [&] { return Conversions().GetUnitGroupOfType(type); });
+}
+
+// Labels.
+
+size_t lexo_enum_values(int type, int* values, size_t capacity) {
+  return Guarded(size_t{0}, [&] {
+    CArray<int, int> list;
+    Data().GetEnumValues(type, list);
+    for (int i = 0; i < list.GetSize() && values != nullptr && static_cast<size_t>(i) < capacity; ++i) {
+      values[i] = list[i];
+    }
+    return static_cast<size_t>(list.GetSize());
+  });
+}
+size_t lexo_enum_short_name(int type, int value, char* buffer, size_t size) {
+  return CStringOut(buffer, size, [&] { return Data().GetEnumShortName(type, value); });
+}
+size_t lexo_enum_long_name(int type, int value, char* buffer, size_t size) {
+  return CStringOut(buffer, size, [&] { return Data().GetEnumLongName(type, value); });
+}
+int lexo_enum_from_short_name(int type, const char* name) {
+  return EnumLookup(type, name, &_Donnees::XLexoDataAPI::GetEnumValueFromShortName);
+}
+int lexo_enum_from_long_name(int type, const char* name) {
+  return EnumLookup(type, name, &_Donnees::XLexoDataAPI::GetEnumValueFromLongName);
+}
+int lexo_enum_from_name(int type, const char* name) {
+  return EnumLookup(type, name, &_Donnees::XLexoDataAPI::GetEnumValueFromName);
+}
+int lexo_enum_set(int type, size_t count, const int* values, const char* const* long_names,
+                  const char* const* short_names) {
+  return Guarded(0, [&] {
+    if (count > static_cast<size_t>(INT_MAX)) return 0;
+    if (count > 0 && (values == nullptr || long_names == nullptr || short_names == nullptr)) return 0;
+    CArray<int, int> codes;
+    CArray<CString, const CString&> longs;
+    CArray<CString, const CString&> shorts;
+    for (size_t i = 0; i < count; ++i) {
+      const In longName(long_names[i]), shortName(short_names[i]);
+      if (!longName.spelled || !shortName.spelled) return 0;
+      codes.Add(values[i]);
+      longs.Add(longName.value);
+      shorts.Add(shortName.value);
+    }
+    return Data().SetEnumInfos(type, codes, longs, shorts) ? 1 : 0;
+  });
+}
+
+// Units.
+
+size_t lexo_unit_group_name(int group, char* buffer, size_t size) {
+  return CStringOut(buffer, size, [&] { return Units().GetGroupName(group); });
+}
+size_t lexo_unit_short_name(int unit, char* buffer, size_t size) {
+  return CStringOut(buffer, size, [&] { return Units().GetUnitShortName(unit); });
+}
+size_t lexo_unit_long_name(int unit, char* buffer, size_t size) {
+  return CStringOut(buffer, size, [&] { return Units().GetUnitLongName(unit); });
+}
+size_t lexo_unit_internal_name(int unit, char* buffer, size_t size) {
+  return CStringOut(buffer, size, [&] { return Units().GetUnitInternalName(unit); });
+}
+int lexo_unit_from_short_name(const char* name) {
+  return Lookup(name, -1, [](const CString& n) { return Units().GetUnitFromShortName(n); });
+}
+int lexo_unit_from_long_name(const char* name) {
+  return Lookup(name, -1, [](const CString& n) { return Units().GetUnitFromLongName(n); });
+}
+int lexo_unit_from_internal_name(const char* name) {
+  return Lookup(name, -1, [](const CString& n) { return Units().GetUnitFromInternalName(n); });
+}
+int lexo_unit_from_any_name(const char* name) {
+  return Lookup(name, -1, [](const CString& n) { return Units().GetUnitFromAnyName(n); });
+}
+size_t lexo_units_of_group(int group, unsigned* units, size_t capacity) {
+  return Guarded(size_t{0}, [&] {
+    CUIntArray members;
+    Units().GetUnitsOfGroup(group, members);
+    size_t count = 0;
+    for (int i = 0; i < members.GetSize(); ++i, ++count) {
+      if (units != nullptr && count < capacity) units[count] = members[i];
+    }
+    return count;
+  });
+}
+size_t lexo_groups_of_unit(int unit, int* groups, size_t capacity) {
+  return Guarded(size_t{0}, [&] { return ListOut(Units().GetGroupsOfUnit(unit), groups, capacity); });
+}
+int lexo_unit_in_group(int unit, int group) {
+  return Guarded(0, [&] { return Units().IsUnitInGroup(unit, group) ? 1 : 0; });
+}
+int lexo_unit_displayed_in_group(int unit, int group) {
+  return Guarded(0, [&] { return Units().IsUnitDisplayedInGroup(unit, group) ? 1 : 0; });
+}
+
+// Conversions.
+
+size_t lexo_unit_base_unit(int unit, char* buffer, size_t size) {
+  return CStringOut(buffer, size, [&] { return Conversions().GetBaseUnit(unit); });
+}
+int lexo_unit_to_base(int unit, double value, double* result) {
+  return Converted(result, [&](double& out) { return Conversions().ToBase(unit, value, out); });
+}
+int lexo_unit_from_base(int unit, double value, double* result) {
+  return Converted(result, [&](double& out) { return Conversions().FromBase(unit, value, out); });
+}
+int lexo_unit_convert(int from, int to, double value, double* result) {
+  return Converted(result, [&](double& out) { return Conversions().Convert(from, to, value, out); });
+}
+
+// North references.
+
+size_t lexo_north_short_name(int reference, char* buffer, size_t size) {
+  return CStringOut(buffer, size, [&] { return North().GetGeoMagShortName(reference); });
+}
+size_t lexo_north_long_name(int reference, char* buffer, size_t size) {
+  return CStringOut(buffer, size, [&] { return North().GetGeoMagLongName(reference); });
+}
+size_t lexo_north_internal_name(int reference, char* buffer, size_t size) {
+  return CStringOut(buffer, size, [&] { return North().GetGeoMagInternalName(reference); });
+}
+int lexo_north_from_short_name(const char* name) {
+  return Lookup(name, -1, [](const CString& n) { return North().GetGeoMagFromShortName(n); });
+}
+int lexo_north_from_long_name(const char* name) {
+  return Lookup(name, -1, [](const CString& n) { return North().GetGeoMagFromLongName(n); });
+}
+int lexo_north_from_internal_name(const char* name) {
+  return Lookup(name, -1, [](const CString& n) { return North().GetGeoMagFromInternalName(n); });
+}
+int lexo_north_from_any_name(const char* name) {
+  return Lookup(name, -1, [](const CString& n) { return North().GetGeoMagFromAnyName(n); });
+}
+
+// The translation registry.
+
+int lexo_translation_add(const char* internal_name, const char* long_name, const char* short_name) {
+  return Guarded(0, [&] {
+    const In internal(internal_name), longName(long_name), shortName(short_name);
+    if (!internal.spelled || !longName.spelled || !shortName.spelled) return 0;
+    return Registry().AddTranslation(internal.value, longName.value, shortName.value) ? 1 : 0;
+  });
+}
+size_t lexo_translation_long_name(const char* internal_name, int upper_case, char* buffer, size_t size) {
+  return TextOut(buffer, size, [&] {
+    const In in(internal_name);
+    if (!in.spelled) return std::string(internal_name != nullptr ? internal_name : "");
+    return Utf8(Registry().GetLongNameFromInternalName(in.value, upper_case != 0));
+  });
+}
+size_t lexo_translation_short_name(const char* internal_name, char* buffer, size_t size) {
+  return TextOut(buffer, size, [&] {
+    const In in(internal_name);
+    if (!in.spelled) return std::string(internal_name != nullptr ? internal_name : "");
+    return Utf8(Registry().GetShortNameFromInternalName(in.value));
+  });
+}
+size_t lexo_translation_internal_from_long_name(const char* name, char* buffer, size_t size) {
+  return TextOut(buffer, size, [&] {
+    const In in(name);
+    return in.spelled ? Utf8(Registry().GetInternalNameFromLongName(in.value)) : LEXO_NO_INTERNAL_NAME;
+  });
+}
+size_t lexo_translation_internal_from_short_name(const char* name, char* buffer, size_t size) {
+  return TextOut(buffer, size, [&] {
+    const In in(name);
+    return in.spelled ? Utf8(Registry().GetInternalNameFromShortName(in.value)) : LEXO_NO_INTERNAL_NAME;
+  });
+}
+size_t lexo_translation_internal_from_name(const char* name, char* buffer, size_t size) {
+  return TextOut(buffer, size, [&] {
+    const In in(name);
+    return in.spelled ? Utf8(Registry().GetInternalNameFromName(in.value)) : LEXO_NO_INTERNAL_NAME;
+  });
+}
+
+// Signal K.
+
+size_t lexo_signalk_path(int type, char* buffer, size_t size) {
+  return CStringOut(buffer, size, [&] { return SignalK().GetPath(type); });
+}
+int lexo_signalk_type(const char* path) {
+  return Lookup(path, DataTypeEnd, [](const CString& p) { return SignalK().GetTypeFromPath(p); });
+}
+size_t lexo_signalk_enum_value(int type, int value, char* buffer, size_t size) {
+  return CStringOut(buffer, size, [&] { return SignalK().GetEnumSignalKValue(type, value); });
+}
+int lexo_signalk_enum_code(int type, const char* value) {
+  return Lookup(value, EnumValueNone,
+                [&](const CString& v) { return SignalK().GetEnumValueFromSignalKValue(type, v); });
+}
+
+}  // extern "C"
