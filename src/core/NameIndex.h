@@ -74,7 +74,7 @@ class CTextStore {
     if (text.empty()) return text;
     if (text.size() > m_left) {
       const size_t size = text.size() > m_nextChunk / 4 ? text.size() : m_nextChunk;
-      m_chunks.push_back(std::make_unique<char[]>(size));
+      m_chunks.push_back(std::unique_ptr<char[]>(new char[size]));  // not zeroed: written before read
       if (size == m_nextChunk && m_nextChunk < kMaxChunk) m_nextChunk *= 2;
       if (size == text.size()) {  // a text of its own: the current chunk goes on
         std::memcpy(m_chunks.back().get(), text.data(), text.size());

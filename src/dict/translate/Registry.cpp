@@ -26,20 +26,27 @@ bool CRegistry::AddTranslation(const std::string& internalName, const std::strin
 
 const CRegistryEntry& CRegistry::Register(std::string internalName, std::string longName, std::string shortName,
                                           bool* accepted) {
+  // Each name keyed once; the four indexes fetched at once.
   const CNameKey key(internalName, NameMatch::kExact);
+  const CNameKey folded(internalName, NameMatch::kNoCase);
+  const CNameKey longKey(longName, NameMatch::kNoCase);
+  const CNameKey shortKey(shortName, NameMatch::kNoCase);
+  m_byKey.Prefetch(key);
+  m_rings.Prefetch(folded);
+  m_byLongName.Prefetch(longKey);
+  m_byShortName.Prefetch(shortKey);
   if (const CRegistryEntry* known = FindEntry(key)) {
     *accepted =
         text::EqualsNoCase(known->names.longName, longName) && text::EqualsNoCase(known->names.shortName, shortName);
     return *known;
   }
   // Everything that can fail comes before the registry changes.
-  const CNameKey folded(internalName, NameMatch::kNoCase);
   CRegistryEntry* const* const ringOf = m_rings.Find(folded);
   CRegistryEntry* const ring = ringOf == nullptr ? nullptr : *ringOf;
   const auto keyPrepared = m_byKey.Prepare(internalName, key);
   const auto ringPrepared = ring == nullptr ? m_rings.Prepare(internalName, folded) : decltype(m_rings)::Prepared{};
-  const auto longPrepared = m_byLongName.Prepare(longName);
-  const auto shortPrepared = m_byShortName.Prepare(shortName);
+  const auto longPrepared = m_byLongName.Prepare(longName, longKey);
+  const auto shortPrepared = m_byShortName.Prepare(shortName, shortKey);
   const std::string upper = text::ToUpper(longName);
   const bool upperSame = upper == longName;
   const std::string_view storedUpper = upperSame ? std::string_view() : m_upperNames.Add(upper);

@@ -23,8 +23,12 @@ namespace translate {
 // The answer of a reverse lookup that finds nothing.
 inline constexpr char kNotFound[] = "---";
 
-// One key and its names.
+// One key and its names. Entries never move: the ring below points at them.
 struct CRegistryEntry {
+  CRegistryEntry() = default;
+  CRegistryEntry(const CRegistryEntry&) = delete;
+  CRegistryEntry& operator=(const CRegistryEntry&) = delete;
+
   CNameTriple names;  // names.internalName is the key
   // The long name upper-cased, made once: in the registry's own store, or
   // names.longName itself when upper-casing leaves it as it is.
