@@ -415,7 +415,7 @@ void PrintSummary(const std::string& name, const CheckCounts& counts, const Find
     std::string ids;
     if (untranslated.size() <= 10) {
       for (unsigned id : untranslated) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
-      ids = ": id" + std::string(untranslated.size() == 1 ? " " : "s ") + ids;
+      ids = " (id" + std::string(untranslated.size() == 1 ? " " : "s ") + ids + ")";
     } else {
       ids = " ('lexo check --verbose' lists them)";
     }

@@ -130,6 +130,15 @@ const char kEnvironment[] =
 
 const std::vector<SubcommandText>& SubcommandTexts() { return kTexts; }
 
+const std::vector<std::pair<const char*, const char*>>& SignalKOptions() {
+  static const std::vector<std::pair<const char*, const char*>> options = {
+      {"--json", "one JSON document of the paths"},
+      {"--base-deltas", "a Signal K server's base deltas, in the pack's language"},
+      {"--merge-base-deltas", "those deltas merged into a server's baseDeltas.json"},
+  };
+  return options;
+}
+
 const SubcommandText* FindSubcommandText(const std::string& name) {
   for (const SubcommandText& text : kTexts) {
     if (name == text.name) return &text;
@@ -164,8 +173,6 @@ std::unique_ptr<CLI::App> MakeCli(Invocation* inv) {
         inv->subcommand = "signalk";
         inv->extra = sub->remaining();
       });
-      sub->add_flag("--json", "one JSON document of the paths");
-      sub->add_flag("--base-deltas", "a Signal K server's base deltas, in the pack's language");
       continue;
     }
     if (name == "po") {

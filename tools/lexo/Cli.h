@@ -42,6 +42,9 @@ struct SubcommandText {
 
 const std::vector<SubcommandText>& SubcommandTexts();
 const SubcommandText* FindSubcommandText(const std::string& name);
+// The options of signalk, which parses its own (SignalK.h), for the manual
+// and the completion.
+const std::vector<std::pair<const char*, const char*>>& SignalKOptions();
 
 // The program's description and its options, for the help and the manual.
 extern const char kProgramSummary[];

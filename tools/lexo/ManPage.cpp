@@ -72,6 +72,11 @@ int WriteManPage(std::FILE* out) {
     std::fprintf(out, ".TP\n.B %s %s\n%s.\n.RS\n.nf\n%s.fi\n", text.name, Roff(text.arguments).c_str(),
                  Roff(text.summary).c_str(), Roff(text.details).c_str());
     const CLI::App* sub = app->get_subcommand(text.name);
+    if (std::string(text.name) == "signalk") {
+      for (const auto& [names, description] : lexotool::SignalKOptions()) {
+        std::fprintf(out, ".TP\n.B %s\n%s\n", Roff(names).c_str(), Roff(description).c_str());
+      }
+    }
     for (const auto& [names, description] : OptionsOf(*sub)) {
       if (names.find("help") != std::string::npos) continue;
       std::fprintf(out, ".TP\n.B %s\n%s\n", Roff(names).c_str(), Roff(description).c_str());
@@ -129,8 +134,13 @@ int WriteCompletion(std::FILE* out) {
       continue;
     }
     const bool files = name == "check" || name == "strings" || name == "diff";
-    std::fprintf(out, "    %s) COMPREPLY=($(compgen -W \"%s\" -- \"$cur\")%s) ;;\n", text.name,
-                 OptionWords(*sub).c_str(), files ? "; COMPREPLY+=($(compgen -f -- \"$cur\"))" : "");
+    std::string words = OptionWords(*sub);
+    if (name == "signalk") {
+      for (const auto& option : lexotool::SignalKOptions()) words += std::string(" ") + option.first;
+      words += " --help";
+    }
+    std::fprintf(out, "    %s) COMPREPLY=($(compgen -W \"%s\" -- \"$cur\")%s) ;;\n", text.name, words.c_str(),
+                 files ? "; COMPREPLY+=($(compgen -f -- \"$cur\"))" : "");
   }
   std::fprintf(out, "  esac\n}\ncomplete -F _lexo lexo\n");
   return 0;
