@@ -63,7 +63,9 @@ const KindRow& RowOf(Kind kind) {
   return kKinds[0];
 }
 
-bool SameName(const std::string& a, const std::string& b) { return EqualsNoCase(LibraryTextForm(a), LibraryTextForm(b)); }
+bool SameName(const std::string& a, const std::string& b) {
+  return EqualsNoCase(LibraryTextForm(a), LibraryTextForm(b));
+}
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
@@ -348,7 +350,8 @@ std::set<unsigned> AddSourceProblems(const PackTexts& pack, const Identifiers& i
                  readers == ids.readers.end() ? std::vector<Reader>() : readers->second);
     if (pack.texts.count(problem.id) == 0) unreadable.insert(problem.id);
   }
-  for (const std::string& fault : pack.faults) findings.Add(Kind::kUnreadable, {}, "unreadable resources: " + fault, {});
+  for (const std::string& fault : pack.faults)
+    findings.Add(Kind::kUnreadable, {}, "unreadable resources: " + fault, {});
   return unreadable;
 }
 
@@ -403,9 +406,7 @@ std::map<unsigned, std::string> AsTheLibraryKeepsThem(const std::map<unsigned, s
 
 void PrintSummary(const std::string& name, const CheckCounts& counts, const Findings& findings,
                   const std::vector<unsigned>& untranslated, std::FILE* out) {
-  const auto plural = [](size_t n, const char* word) {
-    return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
-  };
+  const auto plural = [](size_t n, const char* word) { return std::to_string(n) + " " + word + (n == 1 ? "" : "s"); };
   std::fprintf(out, "%s: %zu of the %zu texts the library reads%s; %s, %s.\n", name.c_str(), counts.present,
                counts.read, counts.inProgress ? " (in progress)" : "", plural(counts.errors, "error").c_str(),
                plural(counts.warnings, "warning").c_str());
@@ -477,15 +478,17 @@ CheckCounts CheckTexts(const PackTexts& pack, const CheckOptions& options, std::
   findings.Print(out);
   if (options.verbose && !options.inProgress) {
     for (unsigned id : untranslated) {
-      std::fprintf(out, "%s\n", Printable("id " + std::to_string(id) + ": missing or empty; read by " +
-                                          DescribeReaders(ids.readers.at(id)))
-                                    .c_str());
+      std::fprintf(
+          out, "%s\n",
+          Printable("id " + std::to_string(id) + ": missing or empty; read by " + DescribeReaders(ids.readers.at(id)))
+              .c_str());
     }
   } else if (options.verbose) {
     for (unsigned id : untranslated) {
-      std::fprintf(out, "%s\n", Printable("id " + std::to_string(id) + ": untranslated; read by " +
-                                          DescribeReaders(ids.readers.at(id)))
-                                    .c_str());
+      std::fprintf(
+          out, "%s\n",
+          Printable("id " + std::to_string(id) + ": untranslated; read by " + DescribeReaders(ids.readers.at(id)))
+              .c_str());
     }
   }
   for (unsigned id : options.placeholders ? std::vector<unsigned>() : unread) {

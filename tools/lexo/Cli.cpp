@@ -112,7 +112,6 @@ const std::vector<SubcommandText> kTexts = {
      "progress). Exits with 1 when there is none.\n"},
 };
 
-
 }  // namespace
 
 const char kProgramSummary[] = "show the Lexo naming dictionary and check its language packs";
@@ -274,10 +273,14 @@ bool ParseCommandLine(const std::vector<std::string>& args, Invocation* inv, std
     std::string where;
     for (const CLI::App* sub : app->get_subcommands()) where = sub->get_name();
     std::string message = error.what();
-    if (message.find("--pack") != std::string::npos) message = "'--pack' takes one PACK.dll.";
-    else if (message.find("--lang") != std::string::npos) message = "'--lang' takes one language TAG.";
-    else if (message.find("--output") != std::string::npos) message = "'--output' takes one FILE.rc.";
-    else message += message.empty() || message.back() == '.' ? "" : ".";
+    if (message.find("--pack") != std::string::npos)
+      message = "'--pack' takes one PACK.dll.";
+    else if (message.find("--lang") != std::string::npos)
+      message = "'--lang' takes one language TAG.";
+    else if (message.find("--output") != std::string::npos)
+      message = "'--output' takes one FILE.rc.";
+    else
+      message += message.empty() || message.back() == '.' ? "" : ".";
     UsageError(err, message, where);
     return false;
   }

@@ -132,8 +132,8 @@ int ConvertCommand(_Lexo::XLexoAPI& api, const std::string& valueText, const std
   }
   double result = 0;
   if (!api.GetUnitConversionAPI()->Convert(from, to, value, result)) {
-    std::fprintf(err, "lexo: unit %s does not convert into unit %s.\n", Printable(UnitEntry(ReadUnit(api, from))).c_str(),
-                 Printable(UnitEntry(ReadUnit(api, to))).c_str());
+    std::fprintf(err, "lexo: unit %s does not convert into unit %s.\n",
+                 Printable(UnitEntry(ReadUnit(api, from))).c_str(), Printable(UnitEntry(ReadUnit(api, to))).c_str());
     return 1;
   }
   const std::string symbol = ReadUnit(api, to).shortName;

@@ -3,11 +3,11 @@
 #include <set>
 #include <vector>
 
+#include "Check.h"
+#include "Inspect.h"
 #include "Output.h"
 #include "Pack.h"
 #include "Readers.h"
-#include "Check.h"
-#include "Inspect.h"
 
 namespace lexotool {
 namespace {
@@ -57,8 +57,8 @@ int DiffPacks(const std::string& pathA, const std::string& pathB, std::FILE* out
                     ? "empty in " + nameB + " (" + ExactText(textB) + "), " + nameA + " has " + ExactText(textA)
                     : "empty in " + nameA + " (" + ExactText(textA) + "), " + nameB + " has " + ExactText(textB);
     } else if (PlaceholdersOf(textA) != PlaceholdersOf(textB)) {
-      finding = "placeholders differ (" + PlaceholdersOf(textA) + " in " + nameA + ", " + PlaceholdersOf(textB) + " in " +
-                nameB + ")";
+      finding = "placeholders differ (" + PlaceholdersOf(textA) + " in " + nameA + ", " + PlaceholdersOf(textB) +
+                " in " + nameB + ")";
     }
     if (finding.empty()) continue;
     ++differences;

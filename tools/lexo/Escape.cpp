@@ -10,13 +10,13 @@ enum class Invalid { kAsIs, kHex, kReplacement };
 
 struct StyleRow {
   Style style;
-  const char* quote;          // around the text: "\"" or ""
-  const char* quoteEscape;    // a double quote inside it; nullptr: as it is
-  bool escapeBackslash;       // a backslash as \\ .
-  const char* letters;        // the control characters written \<letter>, of "ntrabfv"
-  Control control;            // the other control characters (00 to 1f, 7f)
-  Invalid invalid;            // bytes that are not UTF-8
-  bool invisibles;            // \uNNNN for characters that show as nothing or a space
+  const char* quote;        // around the text: "\"" or ""
+  const char* quoteEscape;  // a double quote inside it; nullptr: as it is
+  bool escapeBackslash;     // a backslash as \\ .
+  const char* letters;      // the control characters written \<letter>, of "ntrabfv"
+  Control control;          // the other control characters (00 to 1f, 7f)
+  Invalid invalid;          // bytes that are not UTF-8
+  bool invisibles;          // \uNNNN for characters that show as nothing or a space
 };
 
 constexpr StyleRow kStyles[] = {

@@ -34,17 +34,14 @@ Json DataKindJson(const DataKindRow& row) {
 Json UnitJson(const UnitRow& row) {
   Json groups = Json::array();
   for (const UnitRow::Group& group : row.groups) groups.push_back(group.group);
-  return {{"unit", row.unit},
-          {"internalName", row.internalName},
-          {"shortName", row.shortName},
-          {"longName", row.longName},
-          {"baseUnit", OrNull(row.baseUnit)},
-          {"groups", groups}};
+  return {{"unit", row.unit},         {"internalName", row.internalName}, {"shortName", row.shortName},
+          {"longName", row.longName}, {"baseUnit", OrNull(row.baseUnit)}, {"groups", groups}};
 }
 
 Json GroupJson(const GroupRow& row) {
   Json members = Json::array();
-  for (const GroupMember& member : row.members) members.push_back({{"unit", member.unit}, {"displayed", member.displayed}});
+  for (const GroupMember& member : row.members)
+    members.push_back({{"unit", member.unit}, {"displayed", member.displayed}});
   return {{"group", row.group}, {"name", row.name}, {"members", members}};
 }
 

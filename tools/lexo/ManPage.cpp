@@ -60,8 +60,9 @@ int WriteManPage(std::FILE* out) {
   const std::unique_ptr<CLI::App> app = lexotool::MakeCli(&invocation);
   std::fprintf(out, ".TH LEXO 1 \"\" \"lexo %s\" \"User Commands\"\n", LEXO_VERSION);
   std::fprintf(out, ".SH NAME\nlexo \\- %s\n", Roff(lexotool::kProgramSummary).c_str());
-  std::fprintf(out, ".SH SYNOPSIS\n.B lexo\n[\\fB\\-\\-pack\\fR \\fIPACK.dll\\fR | \\fB\\-\\-lang\\fR \\fITAG\\fR] "
-                    "[\\fISUBCOMMAND\\fR [\\fIARGUMENTS\\fR]]\n");
+  std::fprintf(out,
+               ".SH SYNOPSIS\n.B lexo\n[\\fB\\-\\-pack\\fR \\fIPACK.dll\\fR | \\fB\\-\\-lang\\fR \\fITAG\\fR] "
+               "[\\fISUBCOMMAND\\fR [\\fIARGUMENTS\\fR]]\n");
   std::fprintf(out, ".SH DESCRIPTION\n%s", Roff(lexotool::kProgramDescription).c_str());
   std::fprintf(out, ".SH OPTIONS\n");
   for (const auto& [names, description] : OptionsOf(*app)) {
@@ -100,7 +101,8 @@ int WriteCompletion(std::FILE* out) {
   lexotool::Invocation invocation;
   const std::unique_ptr<CLI::App> app = lexotool::MakeCli(&invocation);
   std::string subcommands;
-  for (const SubcommandText& text : lexotool::SubcommandTexts()) subcommands += (subcommands.empty() ? "" : " ") + std::string(text.name);
+  for (const SubcommandText& text : lexotool::SubcommandTexts())
+    subcommands += (subcommands.empty() ? "" : " ") + std::string(text.name);
   std::fprintf(out,
                "# bash completion for lexo, made from its command-line description.\n"
                "_lexo() {\n"
@@ -109,14 +111,16 @@ int WriteCompletion(std::FILE* out) {
                "  prev=\"${COMP_WORDS[COMP_CWORD-1]}\"\n"
                "  case \"$prev\" in\n"
                "    --pack|-o|--output) COMPREPLY=($(compgen -f -- \"$cur\")); return ;;\n"
-               "    --lang) COMPREPLY=($(compgen -W \"$(lexo packs 2>/dev/null | awk 'NR>1{print $1}')\" -- \"$cur\")); return ;;\n"
+               "    --lang) COMPREPLY=($(compgen -W \"$(lexo packs 2>/dev/null | awk 'NR>1{print $1}')\" -- "
+               "\"$cur\")); return ;;\n"
                "  esac\n"
                "  sub=\"\"\n"
                "  for ((i = 1; i < COMP_CWORD; i++)); do\n"
                "    case \"${COMP_WORDS[i]}\" in\n"
                "      --pack|--lang) ((i++)) ;;\n"
                "      -*) ;;\n"
-               "      *) if [ -z \"$sub\" ]; then sub=\"${COMP_WORDS[i]}\"; elif [ \"$sub\" = po ]; then sub=\"po ${COMP_WORDS[i]}\"; fi ;;\n"
+               "      *) if [ -z \"$sub\" ]; then sub=\"${COMP_WORDS[i]}\"; elif [ \"$sub\" = po ]; then sub=\"po "
+               "${COMP_WORDS[i]}\"; fi ;;\n"
                "    esac\n"
                "  done\n"
                "  case \"$sub\" in\n"
@@ -139,7 +143,7 @@ int WriteCompletion(std::FILE* out) {
       for (const auto& option : lexotool::SignalKOptions()) words += std::string(" ") + option.first;
       words += " --help";
     }
-    std::fprintf(out, "    %s) COMPREPLY=($(compgen -W \"%s\" -- \"$cur\")%s) ;;\n", text.name, words.c_str(),
+    std::fprintf(out, "    %s) COMPREPLY=($(compgen -W \"%s\" -- \"$cur\"))%s ;;\n", text.name, words.c_str(),
                  files ? "; COMPREPLY+=($(compgen -f -- \"$cur\"))" : "");
   }
   std::fprintf(out, "  esac\n}\ncomplete -F _lexo lexo\n");

@@ -174,8 +174,8 @@ bool ReadPack(const std::string& path, bool lenient, PackTexts* pack, std::FILE*
   }
   if (!lenient && !pack->source.problems.empty()) {
     if (err != nullptr) ReportProblems(*pack, err);
-    pack->problem = "line " + std::to_string(pack->source.problems.front().line) + ": " +
-                    pack->source.problems.front().message;
+    pack->problem =
+        "line " + std::to_string(pack->source.problems.front().line) + ": " + pack->source.problems.front().message;
     return false;
   }
   pack->texts = pack->source.texts;

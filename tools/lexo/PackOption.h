@@ -13,12 +13,12 @@
 namespace lexotool {
 
 struct PackRun {
-  std::string pack;                // the pack's path (UTF-8 on Windows)
-  bool typed = true;               // pack is the option's value as typed
-  std::string shownAs;             // the path the overview names
-  std::vector<std::string> args;   // the program's arguments
-  size_t optionIndex = 0;          // where the option is among them
-  size_t optionWords = 2;          // "--pack PATH", or 1 for "--pack=PATH"
+  std::string pack;               // the pack's path (UTF-8 on Windows)
+  bool typed = true;              // pack is the option's value as typed
+  std::string shownAs;            // the path the overview names
+  std::vector<std::string> args;  // the program's arguments
+  size_t optionIndex = 0;         // where the option is among them
+  size_t optionWords = 2;         // "--pack PATH", or 1 for "--pack=PATH"
 };
 
 // Runs the program again with the arguments but the option, and the pack;

@@ -102,9 +102,8 @@ std::string Comments(unsigned id, const lexo::StringSource& english) {
         "A label joins its pieces in order: a piece holding %1 takes the next piece in place of %1, other pieces "
         "follow after one space.");
     const Label& label = ids.labels[readers.front().label];
-    std::string example =
-        "Example, " + DescribeEntry(label.reader) + " code " + std::to_string(label.code) + ", " +
-        RoleText(label.reader.role) + ": ";
+    std::string example = "Example, " + DescribeEntry(label.reader) + " code " + std::to_string(label.code) + ", " +
+                          RoleText(label.reader.role) + ": ";
     if (label.ids.size() > 1) {
       for (size_t i = 0; i < label.ids.size(); ++i) {
         example += (i > 0 ? " + " : "") + std::to_string(label.ids[i]) + " " + ExactText(EnglishText(label.ids[i]));

@@ -104,7 +104,8 @@ void ReadEntry(const std::string& path, const PoEntry& entry, bool fillEnglish, 
   const std::string where = AtLine(path, entry.line, "");
   unsigned id = 0;
   if (!entry.hasContext) {
-    t->refusals.push_back(where + "an entry without msgctxt: the msgctxt of each entry is the identifier it translates");
+    t->refusals.push_back(where +
+                          "an entry without msgctxt: the msgctxt of each entry is the identifier it translates");
     return;
   }
   if (!IdentifierOf(entry.context, &id)) {
@@ -117,7 +118,8 @@ void ReadEntry(const std::string& path, const PoEntry& entry, bool fillEnglish, 
     return;
   }
   if (t->lines.count(id) != 0) {
-    t->refusals.push_back(where + "id " + entry.context + " again (first on line " + std::to_string(t->lines[id]) + ")");
+    t->refusals.push_back(where + "id " + entry.context + " again (first on line " + std::to_string(t->lines[id]) +
+                          ")");
     return;
   }
   t->lines[id] = entry.line;
@@ -128,7 +130,8 @@ void ReadEntry(const std::string& path, const PoEntry& entry, bool fillEnglish, 
     if (fillEnglish) {
       t->english.push_back(id);
     } else {
-      t->notes.push_back(where + "id " + entry.context + (fuzzy ? " is fuzzy; left out" : " is untranslated; left out"));
+      t->notes.push_back(where + "id " + entry.context +
+                         (fuzzy ? " is fuzzy; left out" : " is untranslated; left out"));
     }
     return;
   }
@@ -244,8 +247,8 @@ int PoImport(const std::string& path, const PoImportOptions& options, std::FILE*
   for (const std::string& note : t.notes) std::fprintf(err, "lexo: %s.\n", note.c_str());
   if (t.fuzzy + t.untranslated + t.absent > 0) {
     std::fprintf(err, "lexo: %s: %zu texts written; %s %zu fuzzy, %zu untranslated, %zu without an entry.\n",
-                 name.c_str(), t.texts.size(), options.fillEnglish ? "in English" : "left out", t.fuzzy,
-                 t.untranslated, t.absent);
+                 name.c_str(), t.texts.size(), options.fillEnglish ? "in English" : "left out", t.fuzzy, t.untranslated,
+                 t.absent);
   }
   const std::string rc = WriteRcSource(t);
   if (options.output.empty()) {

@@ -37,16 +37,15 @@ void AddLabel(Identifiers& ids, const PackEntry& entry, bool isShort) {
 
 Identifiers Build() {
   Identifiers ids;
-  for (const Dictionary dictionary : {Dictionary::kData, Dictionary::kUnits, Dictionary::kUnitGroups, Dictionary::kNorth}) {
+  for (const Dictionary dictionary :
+       {Dictionary::kData, Dictionary::kUnits, Dictionary::kUnitGroups, Dictionary::kNorth}) {
     std::vector<Entry> entries;
     lexo::tables::ForEachPackEntry(dictionary, [&](const PackEntry& e) {
       if (dictionary == Dictionary::kUnitGroups) {
         entries.push_back(Entry{dictionary, e.entry, std::string(), {{Role::kGroupName, e.longIds[0]}}});
       } else {
-        entries.push_back(Entry{dictionary,
-                                e.entry,
-                                e.internalName,
-                                {{Role::kLongName, e.longIds[0]}, {Role::kShortName, e.shortIds[0]}}});
+        entries.push_back(Entry{
+            dictionary, e.entry, e.internalName, {{Role::kLongName, e.longIds[0]}, {Role::kShortName, e.shortIds[0]}}});
       }
     });
     ids.dictionaries.emplace_back(dictionary, std::move(entries));

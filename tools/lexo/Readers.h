@@ -37,8 +37,8 @@ struct Reader {
 
   bool IsShort() const { return role == Role::kShortName || role == Role::kShortLabelPiece; }
   bool SameName(const Reader& other) const {
-    return dictionary == other.dictionary && entry == other.entry && role == other.role &&
-           hasCode == other.hasCode && code == other.code;
+    return dictionary == other.dictionary && entry == other.entry && role == other.role && hasCode == other.hasCode &&
+           code == other.code;
   }
 };
 

@@ -65,8 +65,9 @@ bool ResolveGroup(_Lexo::XLexoAPI& api, const std::string& arg, int* group) {
   int number = 0;
   const bool isNumber = ParseInt(arg, &number);
   for (int candidate : UnitGroups(api)) {
-    const bool match = isNumber ? candidate == number
-                                : !arg.empty() && EqualsNoCase(api.GetUnitAPI()->GetGroupName(candidate).GetStdString(), arg);
+    const bool match =
+        isNumber ? candidate == number
+                 : !arg.empty() && EqualsNoCase(api.GetUnitAPI()->GetGroupName(candidate).GetStdString(), arg);
     if (match) {
       *group = candidate;
       return true;
@@ -97,8 +98,8 @@ void SayKindNotFound(_Lexo::XLexoAPI& api, std::FILE* err, const std::string& ar
 
 }  // namespace
 
-std::vector<int> ResolveAll(_Lexo::XLexoAPI& api, Entity entity, const std::vector<std::string>& args,
-                            std::FILE* err, int* status) {
+std::vector<int> ResolveAll(_Lexo::XLexoAPI& api, Entity entity, const std::vector<std::string>& args, std::FILE* err,
+                            int* status) {
   std::vector<int> found;
   *status = 0;
   for (const std::string& arg : args) {

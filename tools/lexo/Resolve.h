@@ -37,8 +37,8 @@ enum class Entity { kDataKind, kUnit, kUnitGroup };
 // none is said on err (for a data kind whose internal name it matches only
 // ignoring case, with the hint that internal names are exact). *status is 1
 // when one was not found, else 0.
-std::vector<int> ResolveAll(_Lexo::XLexoAPI& api, Entity entity, const std::vector<std::string>& args,
-                            std::FILE* err, int* status);
+std::vector<int> ResolveAll(_Lexo::XLexoAPI& api, Entity entity, const std::vector<std::string>& args, std::FILE* err,
+                            int* status);
 
 }  // namespace lexotool
 

@@ -178,7 +178,8 @@ int SignalKMain(_Lexo::XLexoAPI& api, bool packRead, const std::vector<std::stri
   if (json && baseDeltas) return Usage("'signalk' takes --json or --base-deltas, not both.", err);
   if (baseDeltas) {
     if (!packRead) {
-      std::fprintf(err, "lexo: no language pack was read, so the base deltas would hold empty names; nothing written.\n");
+      std::fprintf(err,
+                   "lexo: no language pack was read, so the base deltas would hold empty names; nothing written.\n");
       return 2;
     }
     PrintBaseDeltas(api, out);

@@ -146,7 +146,8 @@ UnitRow ReadUnit(_Lexo::XLexoAPI& api, int unit) {
   row.shortName = Utf8OfLibrary(units.GetUnitShortName(unit));
   row.longName = Utf8OfLibrary(units.GetUnitLongName(unit));
   row.baseUnit = Utf8OfLibrary(api.GetUnitConversionAPI()->GetBaseUnit(unit));
-  for (int group : units.GetGroupsOfUnit(unit)) row.groups.push_back({group, units.IsUnitDisplayedInGroup(unit, group)});
+  for (int group : units.GetGroupsOfUnit(unit))
+    row.groups.push_back({group, units.IsUnitDisplayedInGroup(unit, group)});
   return row;
 }
 

@@ -97,7 +97,8 @@ int Dispatch(const Invocation& inv) {
   if (name == "check" || name == "strings" || name == "diff" || name == "po" || name == "packs") {
     if (name == "po") return Po(inv);
     if (name == "packs") return Takes(inv, 0, "no arguments") ? lexotool::PacksCommand(stdout, stderr) : 2;
-    if (name == "diff") return Takes(inv, 2, "two packs") ? lexotool::DiffPacks(inv.args[0], inv.args[1], stdout, stderr) : 2;
+    if (name == "diff")
+      return Takes(inv, 2, "two packs") ? lexotool::DiffPacks(inv.args[0], inv.args[1], stdout, stderr) : 2;
     if (!Takes(inv, 1, "one PACK")) return 2;
     if (name == "strings") return lexotool::ListStrings(inv.args[0], stdout, stderr);
     lexotool::CheckOptions options;
