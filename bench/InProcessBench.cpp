@@ -28,10 +28,10 @@
 #include "BenchSupport.h"
 #include "core/StringSource.h"
 #include "frame/Module.h"
-#include "platform/PeImage.h"
-#include "platform/ResourceFile.h"
-#include "platform/ResourceStringBlock.h"
-#include "platform/ResourceTree.h"
+#include "pe/PeImage.h"
+#include "os/ResourceFile.h"
+#include "pe/ResourceStringBlock.h"
+#include "pe/ResourceTree.h"
 #include "tables/PackSchema.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "core/StringSource.h"
-#include "platform/ResourceModule.h"
+#include "os/ResourceModule.h"
 #include "tables/PackSchema.h"
 
 namespace {

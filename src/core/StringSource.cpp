@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Platform.h"
-#include "platform/ResourceModule.h"
+#include "os/Platform.h"
+#include "os/ResourceModule.h"
 
 namespace lexo {
 

@@ -8,7 +8,7 @@
 
 #include "core/Compose.h"
 #include "core/StringSource.h"
-#include "platform/Platform.h"
+#include "os/Platform.h"
 #include "tables/PackSchema.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/PeImage.h"
+#include "pe/PeImage.h"
 
 #include <cstring>
 
-#include "platform/ResourceBytes.h"
+#include "pe/ResourceBytes.h"
 
 namespace lexo {
 namespace platform {

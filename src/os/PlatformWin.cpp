@@ -1,11 +1,11 @@
-#include "platform/WinApi.h"
+#include "os/WinApi.h"
 
 #include <climits>
 #include <string>
 #include <vector>
 
-#include "platform/Platform.h"
-#include "platform/WinPath.h"
+#include "os/Platform.h"
+#include "os/WinPath.h"
 
 namespace lexo {
 namespace platform {

@@ -4,15 +4,15 @@
 // every later read is one checked read of a block (or of the span of all of
 // them) parsed in memory.
 
-#include "platform/ResourceModule.h"
+#include "os/ResourceModule.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "platform/PeImage.h"
-#include "platform/ResourceFile.h"
-#include "platform/ResourceStringBlock.h"
-#include "platform/ResourceTree.h"
+#include "pe/PeImage.h"
+#include "os/ResourceFile.h"
+#include "pe/ResourceStringBlock.h"
+#include "pe/ResourceTree.h"
 
 namespace lexo {
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/ResourceFile.h"
+#include "os/ResourceFile.h"
 
 #include <errno.h>
 #include <fcntl.h>

@@ -1,9 +1,9 @@
-#include "platform/ResourceTree.h"
+#include "pe/ResourceTree.h"
 
 #include <algorithm>
 
-#include "platform/ResourceBytes.h"
-#include "platform/ResourceStringBlock.h"
+#include "pe/ResourceBytes.h"
+#include "pe/ResourceStringBlock.h"
 
 namespace lexo {
 namespace platform {

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ResourceError.h"
-#include "platform/ResourceFile.h"
+#include "pe/ResourceError.h"
+#include "os/ResourceFile.h"
 
 namespace lexo {
 namespace platform {

@@ -2,16 +2,16 @@
 // it as a data file (none of its code runs) and the system's string loader
 // reads it, converting to the ANSI code page.
 
-#include "platform/ResourceModule.h"
+#include "os/ResourceModule.h"
 
-#include "platform/WinApi.h"
+#include "os/WinApi.h"
 #undef ReadString  // ours, not the system's macro
 
 #include <algorithm>
 #include <climits>
 #include <vector>
 
-#include "platform/WinPath.h"
+#include "os/WinPath.h"
 
 namespace lexo {
 namespace platform {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ResourceError.h"
+#include "pe/ResourceError.h"
 
 namespace lexo {
 namespace platform {

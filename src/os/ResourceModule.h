@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ResourceError.h"
+#include "pe/ResourceError.h"
 #ifndef _WIN32
-#include "platform/ResourceLanguage.h"
+#include "pe/ResourceLanguage.h"
 #endif
 
 namespace lexo {

@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/PeImage.h"
-#include "platform/ResourceError.h"
-#include "platform/ResourceFile.h"
-#include "platform/ResourceLanguage.h"
+#include "pe/PeImage.h"
+#include "pe/ResourceError.h"
+#include "os/ResourceFile.h"
+#include "pe/ResourceLanguage.h"
 
 namespace lexo {
 namespace platform {
