@@ -38,6 +38,8 @@ std::string PackFolder() {
 
 std::string HostExecutableString(unsigned, size_t) { return std::string(); }
 
+LanguagePreference UserLanguages() { return LanguagePreference::FromEnvironment(); }
+
 void ShowErrorBox(const char* text, const char* caption) {
   std::string line = std::string(caption) + ": " + text + "\n";
   // The whole line in one write where the system takes it, so that lines of

@@ -84,6 +84,13 @@ std::string HostExecutableString(unsigned id, size_t max_chars) {
   return n > 0 ? std::string(buf.data()) : std::string();
 }
 
+LanguagePreference UserLanguages() {
+  LanguagePreference languages;
+  languages.user = GetUserDefaultUILanguage();
+  languages.system = GetSystemDefaultLangID();
+  return languages;
+}
+
 void ShowErrorBox(const char* text, const char* caption) { MessageBoxA(nullptr, text, caption, MB_ICONERROR); }
 
 }  // namespace platform

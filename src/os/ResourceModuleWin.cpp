@@ -1,8 +1,9 @@
-// The Windows form of the resource module: the system's module loader opens
-// it as a data file (none of its code runs) and the system's string loader
-// reads it, converting to the ANSI code page.
+// The system's reader of the resource module on Windows: the system's module
+// loader opens it as a data file (none of its code runs) and the system's
+// string loader reads it, converting to the ANSI code page.
 
 #include "os/ResourceModule.h"
+#include "os/ResourceModuleImpl.h"
 
 #include "os/WinApi.h"
 #undef ReadString  // ours, not the system's macro
@@ -48,74 +49,6 @@ ResourceError BlockError(HMODULE module, uint32_t id) {
   return ResourceError{ResourceReason::kNoSuchBlock, number, ResourceError::kNoOffset};
 }
 
-}  // namespace
-
-struct ResourceModule::Impl {
-  HMODULE module = nullptr;
-};
-
-ResourceModule::ResourceModule(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-
-ResourceModule::~ResourceModule() {
-  if (impl_ != nullptr && impl_->module != nullptr) FreeLibrary(impl_->module);
-}
-
-std::unique_ptr<ResourceModule> ResourceModule::Open(const std::string& path, ModuleOpenError* error) {
-  ResourceError full;
-  std::unique_ptr<ResourceModule> module = Open(path, &full);
-  if (error != nullptr) *error = OpenErrorOf(full.reason);
-  return module;
-}
-
-std::unique_ptr<ResourceModule> ResourceModule::Open(const std::string& path, ResourceError* error) {
-  const std::wstring widePath = WideFromNarrow(path);
-  HMODULE module = widePath.empty() ? nullptr : LoadLibraryExW(widePath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  if (error != nullptr) *error = ResourceError{};
-  if (module == nullptr) {
-    if (error != nullptr)
-      error->reason = widePath.empty() ? ResourceReason::kNotFound : ReasonOf(GetLastError(), widePath);
-    return nullptr;
-  }
-  auto impl = std::make_unique<Impl>();
-  impl->module = module;
-  return std::unique_ptr<ResourceModule>(new ResourceModule(std::move(impl)));
-}
-
-std::string ResourceModule::ReadString(uint32_t id, size_t max_chars, ResourceError* error) const {
-  if (error != nullptr) *error = ResourceError{};
-  // String identifiers are 16 bits wide; the system's loader would read a
-  // larger one as its low 16 bits, another string.
-  if (id > 0xFFFF) {
-    if (error != nullptr) error->reason = ResourceReason::kIdOutOfRange;
-    return std::string();
-  }
-  if (max_chars >= static_cast<size_t>(INT_MAX)) max_chars = INT_MAX - 1;
-  std::vector<char> buf(max_chars + 1, '\0');
-  const int n = LoadStringA(impl_->module, id, buf.data(), static_cast<int>(buf.size()));
-  if (n <= 0 && error != nullptr) *error = BlockError(impl_->module, id);
-  // The text up to its first NUL, as a "%s" copy of the buffer gives it.
-  return n > 0 ? std::string(buf.data()) : std::string();
-}
-
-std::vector<std::string> ResourceModule::ReadStringBlock(uint32_t id, size_t max_chars, ResourceError* error) const {
-  // The system's loader reads one string at a time; a block is its 16.
-  std::vector<std::string> block(16);
-  if (error != nullptr) *error = BlockError(impl_->module, id);
-  const uint32_t first = id & ~UINT32_C(15);
-  for (uint32_t i = 0; i < 16; ++i) block[i] = ReadString(first + i, max_chars);
-  return block;
-}
-
-bool ResourceModule::ReadAllStrings(size_t, std::map<uint32_t, std::vector<std::string>>* blocks) const {
-  // The system gives no list of a module's blocks; callers read block by block.
-  if (blocks != nullptr) blocks->clear();
-  return false;
-}
-
-std::vector<ResourceError> ResourceModule::Faults() const { return {}; }
-
-namespace {
-
 BOOL CALLBACK AddLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR param) {
   auto* languages = reinterpret_cast<std::vector<uint16_t>*>(param);
   if (std::find(languages->begin(), languages->end(), language) == languages->end()) languages->push_back(language);
@@ -127,12 +60,75 @@ BOOL CALLBACK AddBlockLanguages(HMODULE module, LPCWSTR type, LPWSTR name, LONG_
   return TRUE;
 }
 
+class SystemLoader final : public ResourceModule::Impl {
+ public:
+  explicit SystemLoader(HMODULE module) : module_(module) {}
+  ~SystemLoader() override { FreeLibrary(module_); }
+  SystemLoader(const SystemLoader&) = delete;
+  SystemLoader& operator=(const SystemLoader&) = delete;
+
+  std::string ReadString(uint32_t id, size_t max_chars, ResourceError* error) const override {
+    if (error != nullptr) *error = ResourceError{};
+    // String identifiers are 16 bits wide; the system's loader would read a
+    // larger one as its low 16 bits, another string.
+    if (id > 0xFFFF) {
+      if (error != nullptr) error->reason = ResourceReason::kIdOutOfRange;
+      return std::string();
+    }
+    if (max_chars >= static_cast<size_t>(INT_MAX)) max_chars = INT_MAX - 1;
+    std::vector<char> buf(max_chars + 1, '\0');
+    const int n = LoadStringA(module_, id, buf.data(), static_cast<int>(buf.size()));
+    if (n <= 0 && error != nullptr) *error = BlockError(module_, id);
+    // The text up to its first NUL, as a "%s" copy of the buffer gives it.
+    return n > 0 ? std::string(buf.data()) : std::string();
+  }
+
+  std::vector<std::string> ReadStringBlock(uint32_t id, size_t max_chars, ResourceError* error) const override {
+    // The system's loader reads one string at a time; a block is its 16.
+    std::vector<std::string> block(16);
+    if (error != nullptr) *error = BlockError(module_, id);
+    const uint32_t first = id & ~UINT32_C(15);
+    for (uint32_t i = 0; i < 16; ++i) block[i] = ReadString(first + i, max_chars, nullptr);
+    return block;
+  }
+
+  bool ReadAllStrings(size_t, std::map<uint32_t, std::vector<std::string>>* blocks) const override {
+    // The system gives no list of a module's blocks; callers read block by block.
+    if (blocks != nullptr) blocks->clear();
+    return false;
+  }
+
+  std::vector<ResourceError> Faults() const override { return {}; }
+
+  std::vector<uint16_t> Languages() const override {
+    std::vector<uint16_t> languages;
+    EnumResourceNamesW(module_, MAKEINTRESOURCEW(6), AddBlockLanguages, reinterpret_cast<LONG_PTR>(&languages));
+    return languages;
+  }
+
+ private:
+  HMODULE module_;
+};
+
 }  // namespace
 
-std::vector<uint16_t> ResourceModule::Languages() const {
-  std::vector<uint16_t> languages;
-  EnumResourceNamesW(impl_->module, MAKEINTRESOURCEW(6), AddBlockLanguages, reinterpret_cast<LONG_PTR>(&languages));
-  return languages;
+std::unique_ptr<ResourceModule> ResourceModule::Open(const std::string& path, ResourceError* error) {
+  const std::wstring widePath = WideFromNarrow(path);
+  HMODULE module = widePath.empty() ? nullptr : LoadLibraryExW(widePath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (error != nullptr) *error = ResourceError{};
+  if (module == nullptr) {
+    if (error != nullptr)
+      error->reason = widePath.empty() ? ResourceReason::kNotFound : ReasonOf(GetLastError(), widePath);
+    return nullptr;
+  }
+  std::unique_ptr<Impl> loader;
+  try {
+    loader = std::make_unique<SystemLoader>(module);
+  } catch (...) {
+    FreeLibrary(module);
+    throw;
+  }
+  return Impl::Wrap(std::move(loader));
 }
 
 }  // namespace platform

@@ -14,7 +14,7 @@
 
 #include "pe/PeImage.h"
 #include "pe/ResourceError.h"
-#include "os/ResourceFile.h"
+#include "pe/ByteSource.h"
 #include "pe/ResourceLanguage.h"
 
 namespace lexo {
@@ -49,7 +49,7 @@ struct StringBlockIndex {
 // needs a few thousand.
 constexpr uint64_t kTreeEntryBudget = 1u << 20;
 
-StringBlockIndex IndexStringBlocks(ResourceFileWindow& file, const PeImage& image, const LanguagePreference& languages,
+StringBlockIndex IndexStringBlocks(ByteSourceWindow& file, const PeImage& image, const LanguagePreference& languages,
                                    uint64_t entry_budget = kTreeEntryBudget);
 
 }  // namespace platform
