@@ -4,7 +4,7 @@
 #ifndef LEXO_FRAME_LEXO_APP_H_
 #define LEXO_FRAME_LEXO_APP_H_
 
-#include "platform/WinApp.h"
+#include "frame/WinApp.h"
 
 namespace lexo {
 namespace data {

@@ -1,4 +1,4 @@
-#include "os/WinApi.h"
+#include "text/WinApi.h"
 
 #include <climits>
 #include <string>
@@ -6,6 +6,7 @@
 
 #include "os/Platform.h"
 #include "os/WinPath.h"
+#include "text/CodePage.h"
 
 namespace lexo {
 namespace platform {
@@ -14,31 +15,13 @@ namespace {
 // The longest path the wide-character services take, with its terminator.
 constexpr size_t kMaxWidePath = 32768;
 
-std::wstring Convert(UINT codePage, DWORD flags, const std::string& narrow) {
-  if (narrow.empty() || narrow.size() > static_cast<size_t>(INT_MAX)) return std::wstring();
-  const int length = static_cast<int>(narrow.size());
-  const int n = MultiByteToWideChar(codePage, flags, narrow.data(), length, nullptr, 0);
-  if (n <= 0) return std::wstring();
-  std::wstring wide(static_cast<size_t>(n), L'\0');
-  MultiByteToWideChar(codePage, flags, narrow.data(), length, &wide[0], n);
-  return wide;
-}
-
 }  // namespace
 
-std::string Utf8FromWide(const std::wstring& wide) {
-  if (wide.empty() || wide.size() > static_cast<size_t>(INT_MAX)) return std::string();
-  const int length = static_cast<int>(wide.size());
-  const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
-  if (n <= 0) return std::string();
-  std::string narrow(static_cast<size_t>(n), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, &narrow[0], n, nullptr, nullptr);
-  return narrow;
-}
+std::string Utf8FromWide(const std::wstring& wide) { return text::FromWide(wide, text::CodePage::kUtf8); }
 
 std::wstring WideFromNarrow(const std::string& narrow) {
-  std::wstring wide = Convert(CP_UTF8, MB_ERR_INVALID_CHARS, narrow);
-  return wide.empty() ? Convert(CP_ACP, 0, narrow) : wide;
+  std::wstring wide = text::ToWide(narrow, text::CodePage::kUtf8);
+  return wide.empty() ? text::ToWide(narrow, text::CodePage::kAnsi) : wide;
 }
 
 std::string HostExecutableFolder() {

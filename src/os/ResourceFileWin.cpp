@@ -3,7 +3,7 @@
 
 #include "os/ResourceFile.h"
 
-#include "os/WinApi.h"
+#include "text/WinApi.h"
 #include "os/WinPath.h"
 
 namespace lexo {

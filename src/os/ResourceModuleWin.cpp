@@ -5,7 +5,7 @@
 #include "os/ResourceModule.h"
 #include "os/ResourceModuleImpl.h"
 
-#include "os/WinApi.h"
+#include "text/WinApi.h"
 #undef ReadString  // ours, not the system's macro
 
 #include <algorithm>

@@ -1,29 +1,14 @@
 #include "pe/ResourceStringBlock.h"
 
 #include "pe/ResourceBytes.h"
+#include "text/Utf8.h"
 
 namespace lexo {
 namespace platform {
 
 namespace {
 
-void AppendUtf8(uint32_t cp, std::string* out) {
-  if (cp < 0x80) {
-    out->push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out->push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out->push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out->push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out->push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
+namespace utf8 = text::utf8;
 
 // How many code units of a string of `length` units are decoded for
 // max_chars characters: each character takes at most two, so never more
@@ -60,7 +45,7 @@ std::string DecodeUtf16(const unsigned char* raw, uint64_t units, size_t max_cha
       cp = 0xFFFD;
     }
     out.resize(used);
-    AppendUtf8(cp, &out);
+    utf8::Append(cp, out);
     used = out.size();
     out.resize(used + static_cast<size_t>(units - i - 1 < 600 ? units - i - 1 : 600));
   }

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "text/CaseTable.h"
+#include "text/Utf8.h"
 
 namespace lexo {
 namespace text {
@@ -32,58 +33,10 @@ uint64_t Word(const Byte* p) {
   return word;
 }
 
-bool IsContinuation(Byte c) { return (c & 0xC0) == 0x80; }
-
-// The length of the well-formed UTF-8 sequence at p (p < end, *p >= 0x80),
-// with its code point in cp; 0 when none begins there and *p is a stray byte.
-// Exactly the sequences utf8proc accepts: no overlong form, no surrogate,
-// nothing above U+10FFFF.
-size_t DecodeSequence(const Byte* p, const Byte* end, uint32_t& cp) {
-  const uint32_t lead = p[0];
-  const size_t left = static_cast<size_t>(end - p);
-  if (lead < 0xC2 || lead > 0xF4) return 0;
-  if (lead < 0xE0) {
-    if (left < 2 || !IsContinuation(p[1])) return 0;
-    cp = ((lead & 0x1F) << 6) | (p[1] & 0x3F);
-    return 2;
-  }
-  if (lead < 0xF0) {
-    if (left < 3 || !IsContinuation(p[1]) || !IsContinuation(p[2])) return 0;
-    if ((lead == 0xE0 && p[1] < 0xA0) || (lead == 0xED && p[1] > 0x9F)) return 0;  // overlong, surrogate
-    cp = ((lead & 0x0F) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3F);
-    return 3;
-  }
-  if (left < 4 || !IsContinuation(p[1]) || !IsContinuation(p[2]) || !IsContinuation(p[3])) return 0;
-  if ((lead == 0xF0 && p[1] < 0x90) || (lead == 0xF4 && p[1] > 0x8F)) return 0;  // overlong, above U+10FFFF
-  cp = ((lead & 0x07) << 18) | ((p[1] & 0x3Fu) << 12) | ((p[2] & 0x3Fu) << 6) | (p[3] & 0x3F);
-  return 4;
-}
-
 uint32_t Apply(uint32_t cp, int32_t delta) { return cp + static_cast<uint32_t>(delta); }
 
 // Writes code point cp as UTF-8 at out; returns the end.
-char* Encode(uint32_t cp, char* out) {
-  if (cp < 0x80) {
-    out[0] = static_cast<char>(cp);
-    return out + 1;
-  }
-  if (cp < 0x800) {
-    out[0] = static_cast<char>(0xC0 | (cp >> 6));
-    out[1] = static_cast<char>(0x80 | (cp & 0x3F));
-    return out + 2;
-  }
-  if (cp < 0x10000) {
-    out[0] = static_cast<char>(0xE0 | (cp >> 12));
-    out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out[2] = static_cast<char>(0x80 | (cp & 0x3F));
-    return out + 3;
-  }
-  out[0] = static_cast<char>(0xF0 | (cp >> 18));
-  out[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-  out[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-  out[3] = static_cast<char>(0x80 | (cp & 0x3F));
-  return out + 4;
-}
+char* Encode(uint32_t cp, char* out) { return out + utf8::Encode(cp, out); }
 
 char AsciiLower(Byte c) { return static_cast<char>((c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c); }
 char AsciiUpper(Byte c) { return static_cast<char>((c >= 'a' && c <= 'z') ? c - ('a' - 'A') : c); }
@@ -129,7 +82,7 @@ uint32_t NextFoldedUnit(const Byte*& p, const Byte* end) {
     return static_cast<Byte>(AsciiLower(c));
   }
   uint32_t cp = 0;
-  const size_t n = DecodeSequence(p, end, cp);
+  const size_t n = utf8::Decode(p, end, &cp);
   if (n == 0) {
     ++p;
     return kStrayByteBase + c;
@@ -160,7 +113,7 @@ char* WriteFoldKey(const Byte* p, const Byte* end, char* out, Sink& sink) {
     for (; p < end && *p < 0x80; ++p) *out++ = AsciiLower(*p);
     if (p == end) break;
     uint32_t cp = 0;
-    const size_t n = DecodeSequence(p, end, cp);
+    const size_t n = utf8::Decode(p, end, &cp);
     if (n == 0) {
       *out++ = '\xFF';
       *out++ = static_cast<char>(*p++);
@@ -349,7 +302,7 @@ std::string ToUpper(const std::string& s) {
       continue;
     }
     uint32_t cp = 0;
-    const size_t n = DecodeSequence(p, end, cp);
+    const size_t n = utf8::Decode(p, end, &cp);
     if (n == 0) {
       *out++ = static_cast<char>(*p++);
     } else {

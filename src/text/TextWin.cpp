@@ -3,7 +3,7 @@
 
 #include "text/Text.h"
 
-#include "os/WinApi.h"
+#include "text/WinApi.h"
 
 #include <climits>
 #include <functional>

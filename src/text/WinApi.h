@@ -1,8 +1,8 @@
-// The Windows API headers, as the platform layer's Windows files include
+// The Windows API headers, as every Windows file of the library includes
 // them: without the rarely used parts and without the min and max macros.
 
-#ifndef LEXO_PLATFORM_WIN_API_H_
-#define LEXO_PLATFORM_WIN_API_H_
+#ifndef LEXO_TEXT_WIN_API_H_
+#define LEXO_TEXT_WIN_API_H_
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -12,4 +12,4 @@
 #endif
 #include <windows.h>
 
-#endif  // LEXO_PLATFORM_WIN_API_H_
+#endif  // LEXO_TEXT_WIN_API_H_
