@@ -28,9 +28,14 @@ void CDataManager::Init(PackEnv& env) noexcept {
   } catch (...) {  // out of memory: the names read as a missing pack's
   }
   LoadDataTypes(m_pResources != nullptr ? *m_pResources : static_cast<const StringSource&>(NoTexts()));
-  try {
-    CheckConsistency();
-  } catch (...) {  // the kinds it could register stay
+  // The pass registers what is missing: once more registers the sample
+  // kind that lacked memory, still in order.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      CheckConsistency();
+      return;
+    } catch (...) {
+    }
   }
 }
 
