@@ -332,7 +332,7 @@ constexpr Text kTexts[] = {
     {"it", kLabelLong, 142, 2, "Canale AIS B (162,025 MHz)"},
     {"de", kDataShort, 3, 0, "FüG"},
     {"de", kDataLong, 3, 0, "Fahrt über Grund"},
-    {"de", kDataShort, 106, 0, "GPS Bb"},
+    {"de", kDataShort, 106, 0, "GPS-Bb"},
     {"de", kDataLong, 107, 0, "GPS-Abstand von Steuerbord"},
     {"de", kDataUpper, 21, 0, "KRÄNGUNGSWINKEL"},
     {"de", kDataUpper, 124, 0, "MITTLERE FAHRT ÜBER GRUND"},
