@@ -6,6 +6,9 @@
 
 cmake_minimum_required(VERSION 3.25)
 
+set(rank_text 0)
+set(rank_pe 0)
+set(rank_os 0)
 set(rank_platform 0)
 set(rank_core 1)
 set(rank_tables 2)

@@ -1,4 +1,4 @@
-# The case table of the Linux text rules (src/platform/CaseTable.h), generated
+# The case table of the Linux text rules (src/text/CaseTable.h), generated
 # at build time from utf8proc's data by tools/casegen and compiled into the
 # library, which then needs no Unicode library at run time: utf8proc is needed
 # to build only. Windows keeps the system's rules, so nothing is generated for

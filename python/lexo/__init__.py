@@ -45,6 +45,9 @@ _p_char = ctypes.c_char_p
 _TEXT_OUT = (_p_char, _c_size)
 _PROTOTYPES = {
     "lexo_version": (_c_text, ()),
+    "lexo_pack_loaded": (_c_int, ()),
+    "lexo_pack_path": (_c_size, _TEXT_OUT),
+    "lexo_pack_language": (_c_size, _TEXT_OUT),
     "lexo_data_first": (_c_int, ()),
     "lexo_data_end": (_c_int, ()),
     "lexo_data_next": (_c_int, (_p_int,)),

@@ -29,6 +29,7 @@ _Unit::XLexoUnitConversionAPI& Conversions() { return *Api().GetUnitConversionAP
 _GeoMag::XLexoGeoMagAPI& North() { return *Api().GetGeoMagAPI(); }
 _Translate::XTranslateAPI& Registry() { return *Api().GetTranslateAPI(); }
 _SignalK::XLexoSignalKAPI& SignalK() { return *Api().GetSignalKAPI(); }
+_Lexo::XLexoPackAPI& Pack() { return *Api().GetPackAPI(); }
 
 template <class R, class F>
 R Guarded(R fallback, F&& operation) noexcept {
@@ -229,6 +230,18 @@ int EnumLookup(int type, const char* name, int (_Donnees::XLexoDataAPI::*lookup)
 extern "C" {
 
 const char* lexo_version(void) { return LEXO_C_VERSION; }
+
+// The pack. Its path is UTF-8 already on every system.
+
+int lexo_pack_loaded(void) {
+  return Guarded(0, [] { return Pack().IsPackLoaded() ? 1 : 0; });
+}
+size_t lexo_pack_path(char* buffer, size_t size) {
+  return TextOut(buffer, size, [] { return Pack().GetPackPath().GetStdString(); });
+}
+size_t lexo_pack_language(char* buffer, size_t size) {
+  return TextOut(buffer, size, [] { return Pack().GetPackLanguage().GetStdString(); });
+}
 
 // Data kinds.
 

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Text.h"
+#include "text/Text.h"
 
 namespace lexo {
 

@@ -29,6 +29,7 @@ class CLexoAPI final : public XLexoAPI {
   _Translate::XTranslateAPI* GetTranslateAPI() override { return _Translate::TheTranslateAPI(); }
   _Unit::XLexoUnitConversionAPI* GetUnitConversionAPI() override { return _Unit::TheUnitConversionAPI(); }
   _SignalK::XLexoSignalKAPI* GetSignalKAPI() override { return _SignalK::TheSignalKAPI(); }
+  XLexoPackAPI* GetPackAPI() override { return ThePackAPI(); }
 };
 
 CLexoAPI g_rootAPI;

@@ -14,15 +14,15 @@
 #include "Readers.h"
 #include "core/Compose.h"
 #include "core/StringSource.h"
-#include "platform/ResourceModule.h"
-#include "platform/Text.h"
+#include "os/ResourceModule.h"
+#include "text/Text.h"
 #include "tables/Catalogue.h"
 #include "tables/PackSchema.h"
 
 #if defined(_WIN32)
 #include <windows.h>
 
-#include "platform/WinPath.h"
+#include "os/WinPath.h"
 #endif
 
 namespace lexotool {

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "Output.h"
-#include "platform/ResourceModule.h"
+#include "os/ResourceModule.h"
 
 #if defined(_WIN32)
 #include <windows.h>
 
-#include "platform/WinPath.h"
+#include "os/WinPath.h"
 #endif
 
 namespace lexotool {

@@ -1,9 +1,9 @@
 // Case rules of the system for the ANSI code page, the code page of every
 // narrow string on Windows.
 
-#include "platform/Text.h"
+#include "text/Text.h"
 
-#include "platform/WinApi.h"
+#include "os/WinApi.h"
 
 #include <climits>
 #include <functional>

@@ -1,6 +1,6 @@
 // White-space trimming, the same on every platform.
 
-#include "platform/Text.h"
+#include "text/Text.h"
 
 namespace lexo {
 namespace text {

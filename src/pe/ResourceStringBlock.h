@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ResourceError.h"
+#include "pe/ResourceError.h"
 
 namespace lexo {
 namespace platform {

@@ -1,9 +1,9 @@
-#include "platform/ResourceTree.h"
+#include "pe/ResourceTree.h"
 
 #include <algorithm>
 
-#include "platform/ResourceBytes.h"
-#include "platform/ResourceStringBlock.h"
+#include "pe/ResourceBytes.h"
+#include "pe/ResourceStringBlock.h"
 
 namespace lexo {
 namespace platform {
@@ -30,7 +30,7 @@ uint32_t Offset(const Entry& e) { return e.target & ~kHighBit; }
 
 class Walk {
  public:
-  Walk(ResourceFileWindow& file, const PeImage& image, const LanguagePreference& languages, uint64_t budget,
+  Walk(ByteSourceWindow& file, const PeImage& image, const LanguagePreference& languages, uint64_t budget,
        StringBlockIndex* index)
       : file_(file), image_(image), languages_(languages), budget_(budget), index_(*index) {}
 
@@ -184,7 +184,7 @@ class Walk {
     return true;
   }
 
-  ResourceFileWindow& file_;
+  ByteSourceWindow& file_;
   const PeImage& image_;
   const LanguagePreference& languages_;
   uint64_t budget_;
@@ -212,7 +212,7 @@ ResourceError StringBlockIndex::WhyMissing(uint32_t number) const {
   return ResourceError{ResourceReason::kNoSuchBlock, number, ResourceError::kNoOffset};
 }
 
-StringBlockIndex IndexStringBlocks(ResourceFileWindow& file, const PeImage& image, const LanguagePreference& languages,
+StringBlockIndex IndexStringBlocks(ByteSourceWindow& file, const PeImage& image, const LanguagePreference& languages,
                                    uint64_t entry_budget) {
   StringBlockIndex index;
   Walk(file, image, languages, entry_budget, &index).Run();

@@ -1,11 +1,11 @@
-#include "platform/WinApi.h"
+#include "os/WinApi.h"
 
 #include <climits>
 #include <string>
 #include <vector>
 
-#include "platform/Platform.h"
-#include "platform/WinPath.h"
+#include "os/Platform.h"
+#include "os/WinPath.h"
 
 namespace lexo {
 namespace platform {
@@ -82,6 +82,13 @@ std::string HostExecutableString(unsigned id, size_t max_chars) {
   std::vector<char> buf(max_chars + 1, '\0');
   const int n = LoadStringA(nullptr, id, buf.data(), static_cast<int>(buf.size()));
   return n > 0 ? std::string(buf.data()) : std::string();
+}
+
+LanguagePreference UserLanguages() {
+  LanguagePreference languages;
+  languages.user = GetUserDefaultUILanguage();
+  languages.system = GetSystemDefaultLangID();
+  return languages;
 }
 
 void ShowErrorBox(const char* text, const char* caption) { MessageBoxA(nullptr, text, caption, MB_ICONERROR); }

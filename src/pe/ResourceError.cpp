@@ -1,4 +1,4 @@
-#include "platform/ResourceError.h"
+#include "pe/ResourceError.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
-#include "platform/ResourceStringBlock.h"
+#include "pe/ResourceStringBlock.h"
 
-#include "platform/ResourceBytes.h"
+#include "pe/ResourceBytes.h"
 
 namespace lexo {
 namespace platform {

@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/PeImage.h"
-#include "platform/ResourceError.h"
-#include "platform/ResourceFile.h"
-#include "platform/ResourceLanguage.h"
+#include "pe/PeImage.h"
+#include "pe/ResourceError.h"
+#include "pe/ByteSource.h"
+#include "pe/ResourceLanguage.h"
 
 namespace lexo {
 namespace platform {
@@ -49,7 +49,7 @@ struct StringBlockIndex {
 // needs a few thousand.
 constexpr uint64_t kTreeEntryBudget = 1u << 20;
 
-StringBlockIndex IndexStringBlocks(ResourceFileWindow& file, const PeImage& image, const LanguagePreference& languages,
+StringBlockIndex IndexStringBlocks(ByteSourceWindow& file, const PeImage& image, const LanguagePreference& languages,
                                    uint64_t entry_budget = kTreeEntryBudget);
 
 }  // namespace platform

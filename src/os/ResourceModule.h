@@ -7,13 +7,14 @@
 // be read yields the empty string; nothing is thrown. Why it could not be
 // read is kept, for a diagnostic tool to name (ResourceError).
 //
-// On Linux the reader is layered: the file and its one checked read
-// (ResourceFile), the PE image (PeImage), the resource tree walk
-// (ResourceTree), the string block (ResourceStringBlock). On Windows the
-// system's loader reads the module.
+// Two readers stand behind it. The portable reader (pe/PeStringTable.h) over
+// the file and its one checked read (ResourceFile) reads the module on every
+// system; it is the only one on Linux. On Windows the system's loader reads
+// the module for the library, as a host's own resource reads would, and the
+// portable reader serves those who ask for it by name (a diagnostic tool).
 
-#ifndef LEXO_PLATFORM_RESOURCE_MODULE_H_
-#define LEXO_PLATFORM_RESOURCE_MODULE_H_
+#ifndef LEXO_OS_RESOURCE_MODULE_H_
+#define LEXO_OS_RESOURCE_MODULE_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -22,10 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ResourceError.h"
-#ifndef _WIN32
-#include "platform/ResourceLanguage.h"
-#endif
+#include "pe/ResourceError.h"
+#include "pe/ResourceLanguage.h"
 
 namespace lexo {
 namespace platform {
@@ -38,19 +37,21 @@ class ResourceModule {
   static std::unique_ptr<ResourceModule> Open(const std::string& path, ModuleOpenError* error = nullptr);
   // The same, with the reason in full (e.g. kTruncatedHeaders and where).
   static std::unique_ptr<ResourceModule> Open(const std::string& path, ResourceError* error);
-#ifndef _WIN32
-  // The same, choosing among a block's languages for the given preference
-  // rather than for the locale of the process environment (as the others do).
+  // The same with the portable reader on every system, choosing among a
+  // block's languages for the given preference (the others take the user's
+  // languages): texts in UTF-8 and Faults() as on Linux, also on Windows.
   static std::unique_ptr<ResourceModule> Open(const std::string& path, const LanguagePreference& languages,
                                               ResourceError* error = nullptr);
-#endif
+  // The portable reader, with the user's languages.
+  static std::unique_ptr<ResourceModule> OpenPortable(const std::string& path, ResourceError* error = nullptr);
 
   ~ResourceModule();
   ResourceModule(const ResourceModule&) = delete;
   ResourceModule& operator=(const ResourceModule&) = delete;
 
   // The string resource `id` (block id/16 + 1, entry id % 16 of RT_STRING),
-  // converted from UTF-16LE to UTF-8 (an unpaired surrogate becomes U+FFFD),
+  // converted from UTF-16LE to UTF-8 (an unpaired surrogate becomes U+FFFD;
+  // the system's loader on Windows gives the ANSI code page instead),
   // ending at its first U+0000 and cut to its first `max_chars` characters,
   // never inside a character. Empty when the module lacks the string, the
   // string is empty or its data cannot be read; then *error (when not null)
@@ -71,8 +72,8 @@ class ResourceModule {
 
   // What the reader met in the module's resources while opening it, in order:
   // each fault cost the strings of its block, or of the whole module when it
-  // names no block. Empty for a sound module (and always on Windows, where
-  // the system's loader does not say).
+  // names no block. Empty for a sound module (and always for the system's
+  // loader on Windows, which does not say).
   std::vector<ResourceError> Faults() const;
 
   // The languages (LANGIDs) of the string blocks read, each once, in the
@@ -80,8 +81,11 @@ class ResourceModule {
   // A pack's language, for a pack in one.
   std::vector<uint16_t> Languages() const;
 
- private:
+ public:
+  // What each reader gives (os/ResourceModuleImpl.h).
   struct Impl;
+
+ private:
   explicit ResourceModule(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };
@@ -89,4 +93,4 @@ class ResourceModule {
 }  // namespace platform
 }  // namespace lexo
 
-#endif  // LEXO_PLATFORM_RESOURCE_MODULE_H_
+#endif  // LEXO_OS_RESOURCE_MODULE_H_

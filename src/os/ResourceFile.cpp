@@ -1,4 +1,4 @@
-#include "platform/ResourceFile.h"
+#include "os/ResourceFile.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -6,16 +6,11 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-#include <cstring>
-
 namespace lexo {
 namespace platform {
 
 namespace {
 
-// Small reads are served from a window of the file this large, aligned down.
-constexpr uint64_t kWindowBytes = 32 * 1024;
-constexpr uint64_t kWindowAlign = 4096;
 // Largest single system call.
 constexpr uint64_t kMaxChunk = 1u << 30;
 
@@ -23,7 +18,7 @@ constexpr uint64_t kMaxChunk = 1u << 30;
 
 std::unique_ptr<ResourceFile> ResourceFile::Open(const std::string& path, ResourceReason* reason) {
   // Made first, so that the descriptor is never left open.
-  std::unique_ptr<ResourceFile> file(new ResourceFile(-1, 0));
+  std::unique_ptr<ResourceFile> file(new ResourceFile());
   // O_NONBLOCK keeps a FIFO (or a device) from blocking the open itself.
   file->fd_ = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (file->fd_ < 0) {
@@ -87,30 +82,6 @@ ResourceReason ResourceFile::Read(uint64_t offset, uint64_t n, unsigned char* ou
   }
   if (got != nullptr) *got = done;
   return done == n ? ResourceReason::kNone : ResourceReason::kFileChanged;
-}
-
-bool ResourceFileWindow::Covers(uint64_t offset, uint64_t n) const {
-  return offset >= start_ && offset - start_ <= window_.size() && n <= window_.size() - (offset - start_);
-}
-
-ResourceReason ResourceFileWindow::Read(uint64_t offset, uint64_t n, unsigned char* out) {
-  const uint64_t size = file_.size();
-  if (offset > size || n > size - offset) return ResourceReason::kPastEndOfFile;
-  if (n <= kWindowBytes / 2 && !Covers(offset, n)) {
-    // Keeps what arrived of the window when the file shrank: the range asked
-    // for may still lie within it.
-    start_ = offset & ~(kWindowAlign - 1);
-    const uint64_t left = size - start_;
-    window_.resize(static_cast<size_t>(left < kWindowBytes ? left : kWindowBytes));
-    uint64_t got = 0;
-    file_.Read(start_, window_.size(), window_.data(), &got);
-    window_.resize(static_cast<size_t>(got));
-  }
-  if (Covers(offset, n)) {
-    if (n > 0) std::memcpy(out, window_.data() + (offset - start_), static_cast<size_t>(n));
-    return ResourceReason::kNone;
-  }
-  return file_.Read(offset, n, out);
 }
 
 }  // namespace platform

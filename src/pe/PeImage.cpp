@@ -1,8 +1,8 @@
-#include "platform/PeImage.h"
+#include "pe/PeImage.h"
 
 #include <cstring>
 
-#include "platform/ResourceBytes.h"
+#include "pe/ResourceBytes.h"
 
 namespace lexo {
 namespace platform {
@@ -27,7 +27,7 @@ ResourceError At(ResourceReason reason, uint64_t offset) {
 }
 
 // A header read: past the end means the headers are truncated.
-ResourceError ReadHeader(ResourceFileWindow& file, uint64_t offset, uint64_t n, unsigned char* out) {
+ResourceError ReadHeader(ByteSourceWindow& file, uint64_t offset, uint64_t n, unsigned char* out) {
   const ResourceReason reason = file.Read(offset, n, out);
   if (reason == ResourceReason::kNone) return ResourceError{};
   return At(reason == ResourceReason::kPastEndOfFile ? ResourceReason::kTruncatedHeaders : reason, offset);
@@ -35,7 +35,7 @@ ResourceError ReadHeader(ResourceFileWindow& file, uint64_t offset, uint64_t n, 
 
 }  // namespace
 
-ResourceError PeImage::Parse(ResourceFileWindow& file) {
+ResourceError PeImage::Parse(ByteSourceWindow& file) {
   *this = PeImage();
   file_size_ = file.size();
 

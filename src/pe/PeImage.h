@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ResourceError.h"
-#include "platform/ResourceFile.h"
+#include "pe/ResourceError.h"
+#include "pe/ByteSource.h"
 
 namespace lexo {
 namespace platform {
@@ -26,7 +26,7 @@ class PeImage {
   // Reads and checks the headers and the section table. kNotPeFile,
   // kTruncatedHeaders or kBadOptionalHeader (with the offset concerned) when
   // the file is not a PE32/PE32+ image; file reasons as the file gives them.
-  ResourceError Parse(ResourceFileWindow& file);
+  ResourceError Parse(ByteSourceWindow& file);
 
   bool is_pe32_plus() const { return pe32_plus_; }
   const std::vector<PeSection>& sections() const { return sections_; }

@@ -1,12 +1,14 @@
 // The operating-system services the library needs, and nothing more: where the
-// host executable lies, where the pack is looked up, and how an error is shown
-// to a person.
+// host executable lies, where the pack is looked up, the user's languages, and
+// how an error is shown to a person.
 
-#ifndef LEXO_PLATFORM_PLATFORM_H_
-#define LEXO_PLATFORM_PLATFORM_H_
+#ifndef LEXO_OS_PLATFORM_H_
+#define LEXO_OS_PLATFORM_H_
 
 #include <cstddef>
 #include <string>
+
+#include "pe/ResourceLanguage.h"
 
 namespace lexo {
 namespace platform {
@@ -33,6 +35,12 @@ std::string PackFolder();
 // no string table: always empty there.
 std::string HostExecutableString(unsigned id, size_t max_chars);
 
+// The user's and the system's languages, for the portable pack reader to
+// choose among a block's languages as the system's loader would: on Windows
+// the system's user interface and system languages, elsewhere the locale of
+// the process environment (LanguagePreference::FromEnvironment).
+LanguagePreference UserLanguages();
+
 // Shows an error to the person at the machine and returns once it has been
 // seen: on Windows a message box with the error icon and an OK button. Where
 // no message box exists, it is one line "caption: text" on standard error.
@@ -41,4 +49,4 @@ void ShowErrorBox(const char* text, const char* caption);
 }  // namespace platform
 }  // namespace lexo
 
-#endif  // LEXO_PLATFORM_PLATFORM_H_
+#endif  // LEXO_OS_PLATFORM_H_

@@ -3,13 +3,13 @@
 // ASCII runs taken eight bytes at a time, and writes into the stack where it
 // builds anything.
 
-#include "platform/Text.h"
+#include "text/Text.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
-#include "platform/CaseTable.h"
+#include "text/CaseTable.h"
 
 namespace lexo {
 namespace text {

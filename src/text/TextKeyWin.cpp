@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Text.h"
+#include "text/Text.h"
 
 namespace lexo {
 namespace text {

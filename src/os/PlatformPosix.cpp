@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Platform.h"
+#include "os/Platform.h"
 
 namespace lexo {
 namespace platform {
@@ -37,6 +37,8 @@ std::string PackFolder() {
 }
 
 std::string HostExecutableString(unsigned, size_t) { return std::string(); }
+
+LanguagePreference UserLanguages() { return LanguagePreference::FromEnvironment(); }
 
 void ShowErrorBox(const char* text, const char* caption) {
   std::string line = std::string(caption) + ": " + text + "\n";
