@@ -9,7 +9,7 @@
 
 #include "PoFile.h"
 #include "core/StringSource.h"
-#include "platform/ResourceModule.h"
+#include "os/ResourceModule.h"
 #include "tables/Catalogue.h"
 #include "tables/PackSchema.h"
 

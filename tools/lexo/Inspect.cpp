@@ -5,13 +5,13 @@
 
 #include "Output.h"
 #include "Pack.h"
-#include "platform/ResourceModule.h"
-#include "platform/Text.h"
+#include "os/ResourceModule.h"
+#include "text/Text.h"
 
 #if defined(_WIN32)
 #include <windows.h>
 
-#include "platform/WinPath.h"
+#include "os/WinPath.h"
 #endif
 
 namespace lexotool {
