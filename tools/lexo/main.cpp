@@ -24,6 +24,7 @@
 #include "Po.h"
 #include "SignalK.h"
 #include "lexo/Lexo.h"
+#include "lexo/c.h"
 
 namespace {
 
@@ -32,32 +33,33 @@ using lexotool::UsageError;
 
 _Lexo::XLexoAPI& Api() { return *GetLexoAPI(); }
 
-// The pack the library read: ResourceDLL.dll in the folder LEXO_PACK_DIR
-// names, else next to this program, as the library looks for it.
-std::string DefaultPackPath() {
-  const char* folder = std::getenv("LEXO_PACK_DIR");
-  if (folder != nullptr && *folder != '\0') {
-    const std::string path(folder);
-    return path + (path.back() == '/' || path.back() == '\\' ? "" : "/") + "ResourceDLL.dll";
-  }
-  return lexotool::ProgramPackPath();
-}
-
-// Whether the library read a pack, and the overview's line on it: the
-// user's file, or why there is none.
+// Whether the library read a pack (its own answer), and the overview's line
+// on it: the user's file, or where the library looked and why it found none.
 struct PackState {
   bool read = false;
   std::string line;
-  std::string problem;
 };
 
 PackState LoadedPack() {
   PackState state;
-  const std::string path = DefaultPackPath();
-  const std::string shown = lexotool::PackShownAs().empty() ? path : lexotool::PackShownAs();
-  state.problem = lexotool::PackOpenProblem(path);
-  state.read = state.problem.empty();
-  state.line = state.read ? shown : "none (" + shown + " is " + state.problem + "), so every localized name is empty";
+  _Lexo::XLexoPackAPI& pack = *Api().GetPackAPI();
+  state.read = pack.IsPackLoaded();
+  if (state.read) {
+    const std::string shown = lexotool::PackShownAs();
+    state.line = shown.empty() ? pack.GetPackPath().GetStdString() : shown;
+    return state;
+  }
+  // Where the library looks: the folder LEXO_PACK_DIR names, else this
+  // program's own.
+  const char* folder = std::getenv(LEXO_PACK_DIR_VARIABLE);
+  std::string path = lexotool::ProgramPackPath();
+  if (folder != nullptr && *folder != '\0') {
+    path = folder;
+    path += (path.back() == '/' || path.back() == '\\' ? "" : "/") + std::string(LEXO_PACK_FILE_NAME);
+  }
+  const std::string problem = lexotool::PackOpenProblem(path);
+  state.line = "none (" + path + " is " + (problem.empty() ? "not read" : problem) +
+               "), so every localized name is empty";
   return state;
 }
 
