@@ -15,6 +15,7 @@
 #include "Readers.h"
 #include "core/Compose.h"
 #include "core/StringSource.h"
+#include "text/Utf8.h"
 
 namespace lexotool {
 namespace {
@@ -390,17 +391,8 @@ void CheckTextsOneByOne(const PackTexts& pack, const Identifiers& ids, const std
 // Names as the library reads them, cut to its length limit.
 std::map<unsigned, std::string> AsTheLibraryKeepsThem(const std::map<unsigned, std::string>& texts) {
   std::map<unsigned, std::string> cut;
-  for (const auto& [id, text] : texts) {
-    std::string kept = text;
-    size_t chars = 0;
-    for (size_t i = 0; i < kept.size(); ++i) {
-      if ((static_cast<unsigned char>(kept[i]) & 0xC0) != 0x80 && chars++ == lexo::kMaxStringChars) {
-        kept.resize(i);
-        break;
-      }
-    }
-    cut[id] = kept;
-  }
+  for (const auto& [id, text] : texts)
+    cut[id] = text.substr(0, lexo::text::utf8::PrefixOfChars(text, lexo::kMaxStringChars));
   return cut;
 }
 

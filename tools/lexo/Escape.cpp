@@ -1,7 +1,13 @@
 #include "Escape.h"
 
+#include <cstdint>
+
+#include "text/Utf8.h"
+
 namespace lexotool {
 namespace {
+
+namespace utf8 = lexo::text::utf8;
 
 // How a control character without a letter escape is written.
 enum class Control { kHex, kUnicode, kOctal };
@@ -95,57 +101,17 @@ bool IsInvisible(unsigned cp) {
 
 }  // namespace
 
-size_t Utf8SequenceLength(const std::string& text, size_t i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char b0 = byte(i);
-  if (b0 < 0x80) return 1;
-  size_t length = 0;
-  unsigned cp = 0;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    length = 2;
-    cp = b0 & 0x1Fu;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    length = 3;
-    cp = b0 & 0x0Fu;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    length = 4;
-    cp = b0 & 0x07u;
-  } else {
-    return 0;
-  }
-  if (text.size() - i < length) return 0;
-  for (size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (byte(i + k) & 0x3Fu);
-  }
-  const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
-  const bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
-  if (overlong || surrogate || cp > 0x10FFFF) return 0;
-  return length;
-}
+size_t Utf8SequenceLength(const std::string& text, size_t i) { return utf8::Decode(text, i); }
 
-unsigned CodePointAt(const std::string& text, size_t i, size_t length) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[i + k]); };
-  if (length <= 1) return byte(0);
-  unsigned cp = byte(0) & (0x7Fu >> length);
-  for (size_t k = 1; k < length; ++k) cp = (cp << 6) | (byte(k) & 0x3Fu);
+unsigned CodePointAt(const std::string& text, size_t i, size_t) {
+  uint32_t cp = static_cast<unsigned char>(text[i]);
+  utf8::Decode(text, i, &cp);
   return cp;
 }
 
-size_t InvalidUtf8At(const std::string& text, size_t from) {
-  for (size_t i = from; i < text.size();) {
-    const size_t length = Utf8SequenceLength(text, i);
-    if (length == 0) return i;
-    i += length;
-  }
-  return std::string::npos;
-}
+size_t InvalidUtf8At(const std::string& text, size_t from) { return utf8::FindInvalid(text, from); }
 
-size_t DisplayWidth(const std::string& text) {
-  size_t count = 0;
-  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-  return count;
-}
+size_t DisplayWidth(const std::string& text) { return utf8::Count(text); }
 
 std::string Escape(const std::string& text, Style style) {
   const StyleRow& row = RowOf(style);

@@ -34,11 +34,13 @@ enum class Style {
 
 std::string Escape(const std::string& text, Style style);
 
-// The length of the valid UTF-8 sequence at text[i] (i < text.size()), or 0
-// when there is none there (an overlong form, a surrogate, beyond U+10FFFF,
-// a truncated sequence, a stray byte).
+// The library's UTF-8 rules (text/Utf8.h) in the tool's terms: the length
+// of the valid sequence at text[i] (i < text.size()), or 0 when there is
+// none there (an overlong form, a surrogate, beyond U+10FFFF, a truncated
+// sequence, a stray byte).
 size_t Utf8SequenceLength(const std::string& text, size_t i);
-// The code point of the valid sequence of length bytes at text[i].
+// The code point of the valid sequence at text[i] (of length bytes), or the
+// byte itself where there is none.
 unsigned CodePointAt(const std::string& text, size_t i, size_t length);
 // The offset of the first byte at or after from that is not part of valid
 // UTF-8, or std::string::npos.

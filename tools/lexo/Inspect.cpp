@@ -9,25 +9,26 @@
 #include "text/Text.h"
 
 #if defined(_WIN32)
-#include <windows.h>
-
-#include "os/WinPath.h"
+#include "text/CodePage.h"
 #endif
 
 namespace lexotool {
 
-// The text as the library holds it: on Windows in the ANSI code page, in
-// which it compares names.
+std::string Utf8OfLibraryText(const std::string& text) {
+#if defined(_WIN32)
+  if (text.empty() || lexo::text::AnsiIsUtf8()) return text;
+  const std::string utf8 = lexo::text::Recode(text, lexo::text::CodePage::kAnsi, lexo::text::CodePage::kUtf8);
+  return utf8.empty() ? text : utf8;
+#else
+  return text;
+#endif
+}
+
 std::string LibraryTextForm(const std::string& utf8) {
 #if defined(_WIN32)
-  const std::wstring wide = lexo::platform::WideFromNarrow(utf8);
-  const int length =
-      WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<size_t>(length > 0 ? length : 0), '\0');
-  if (length > 0) {
-    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), out.data(), length, nullptr, nullptr);
-  }
-  return out;
+  if (utf8.empty() || lexo::text::AnsiIsUtf8()) return utf8;
+  const std::string text = lexo::text::Recode(utf8, lexo::text::CodePage::kUtf8, lexo::text::CodePage::kAnsi);
+  return text.empty() ? utf8 : text;
 #else
   return utf8;
 #endif

@@ -27,6 +27,8 @@ std::string PackOpenProblem(const std::string& path);
 // ANSI code page).
 bool IsBlank(const std::string& text);
 std::string LibraryTextForm(const std::string& utf8);
+// A text of the library (on Windows in the ANSI code page) in UTF-8.
+std::string Utf8OfLibraryText(const std::string& text);
 bool EqualsNoCase(const std::string& a, const std::string& b);
 std::string UpperCase(const std::string& text);
 

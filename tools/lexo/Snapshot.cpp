@@ -3,30 +3,10 @@
 #include <climits>
 #include <set>
 
-#if defined(_WIN32)
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#endif
+#include "Inspect.h"
 
 namespace lexotool {
 namespace {
-
-#if defined(_WIN32)
-std::string Recode(UINT from, UINT to, const std::string& text) {
-  if (text.empty() || text.size() > static_cast<size_t>(INT_MAX)) return text;
-  const int n = static_cast<int>(text.size());
-  const int wideLength = MultiByteToWideChar(from, 0, text.data(), n, nullptr, 0);
-  if (wideLength <= 0) return text;
-  std::wstring wide(static_cast<size_t>(wideLength), L'\0');
-  MultiByteToWideChar(from, 0, text.data(), n, &wide[0], wideLength);
-  const int length = WideCharToMultiByte(to, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<size_t>(length > 0 ? length : 0), '\0');
-  if (length > 0) WideCharToMultiByte(to, 0, wide.data(), wideLength, &out[0], length, nullptr, nullptr);
-  return out;
-}
-#endif
 
 std::vector<unsigned> MembersOf(_Unit::XLexoUnitAPI& units, int group) {
   CUIntArray members;
@@ -58,21 +38,9 @@ std::string BaseUnitOfKind(_Lexo::XLexoAPI& api, int group) {
 
 }  // namespace
 
-std::string Utf8OfLibrary(const CString& text) {
-#if defined(_WIN32)
-  return Recode(CP_ACP, CP_UTF8, text.GetStdString());
-#else
-  return text.GetStdString();
-#endif
-}
+std::string Utf8OfLibrary(const CString& text) { return Utf8OfLibraryText(text.GetStdString()); }
 
-std::string LibraryForm(const std::string& utf8) {
-#if defined(_WIN32)
-  return Recode(CP_UTF8, CP_ACP, utf8);
-#else
-  return utf8;
-#endif
-}
+std::string LibraryForm(const std::string& utf8) { return LibraryTextForm(utf8); }
 
 // The catalogue (its walk), then the data kinds registered by the host or
 // at start-up, which take -1, -2, ... in turn.

@@ -58,8 +58,8 @@ PackState LoadedPack() {
     path += (path.back() == '/' || path.back() == '\\' ? "" : "/") + std::string(LEXO_PACK_FILE_NAME);
   }
   const std::string problem = lexotool::PackOpenProblem(path);
-  state.line = "none (" + path + " is " + (problem.empty() ? "not read" : problem) +
-               "), so every localized name is empty";
+  state.line =
+      "none (" + path + " is " + (problem.empty() ? "not read" : problem) + "), so every localized name is empty";
   return state;
 }
 
