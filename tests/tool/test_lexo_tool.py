@@ -146,3 +146,23 @@ def test_man_page_and_completion_say_what_help_says():
         assert option in completion
     check = subprocess.run(["bash", "-n", os.environ["LEXO_BASH_COMPLETION"]], capture_output=True)
     assert check.returncode == 0, check.stderr
+
+
+def test_the_template_carries_the_english_sources_translator_comments():
+    with open(os.path.join(SOURCE, "lang", "en", "ResourceDLL.rc"), encoding="utf-8") as source:
+        lines = [line.strip() for line in source]
+    expected = {}
+    for i, line in enumerate(lines):
+        entry = re.match(r"(\d+)\s*,?\s*\"", line)
+        if not entry or not lines[i - 1].startswith("// Translators:"):
+            continue
+        top = i
+        while lines[top - 1].startswith("// Translators:"):
+            top -= 1
+        texts = [lines[k][len("// Translators:"):].strip() for k in range(top, i)]
+        expected[entry.group(1)] = ["Translators: " + texts[0]] + texts[1:]
+    code, out, _ = run("po", "template")
+    assert code == 0
+    for identifier, comment in expected.items():
+        block = out.split('\nmsgctxt "%s"\n' % identifier)[0].rsplit("\n\n", 1)[-1]
+        assert "\n".join("#. " + text for text in comment) in block, identifier

@@ -512,17 +512,16 @@ std::map<unsigned, std::vector<std::string>> TranslatorComments(const std::strin
     at = end + 1;
   }
   std::map<unsigned, std::vector<std::string>> comments;
+  constexpr char kTag[] = "// Translators:";
   for (const auto& [id, number] : source.lines) {
-    // The comment block right above the entry's line (counted from 1).
+    // The "// Translators:" lines right above the entry's line (counted
+    // from 1); the tag is said once, on the first.
     size_t top = number - 1;
-    while (top > 0 && lines[top - 1].rfind("//", 0) == 0) --top;
-    size_t from = number - 1;
+    while (top > 0 && lines[top - 1].rfind(kTag, 0) == 0) --top;
     for (size_t i = top; i + 1 < number; ++i) {
-      if (lines[i].rfind("// Translators:", 0) == 0) from = i;
-    }
-    for (size_t i = from; i + 1 < number; ++i) {
-      const std::string text = lines[i].substr(2);
-      comments[id].push_back(text.empty() || text[0] != ' ' ? text : text.substr(1));
+      std::string text = lines[i].substr(i == top ? 3 : sizeof kTag);
+      while (!text.empty() && text[0] == ' ') text.erase(0, 1);
+      comments[id].push_back(text);
     }
   }
   return comments;

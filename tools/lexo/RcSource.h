@@ -60,8 +60,8 @@ struct RcSource {
 bool ParseRcSource(const std::string& bytes, RcSource* source, RcProblem* error);
 
 // The comments for translators of the source read into *source: for each
-// identifier, the comment lines right above its entry from the last one
-// that starts "// Translators:" on, without "// ".
+// identifier, the lines "// Translators: ..." right above its entry, the
+// first as "Translators: ...", the others without the tag.
 std::map<unsigned, std::vector<std::string>> TranslatorComments(const std::string& bytes, const RcSource& source);
 
 // text as a string literal that the reader above and the resource compiler
