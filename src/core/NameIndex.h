@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "core/Check.h"
-#include "platform/Text.h"
+#include "text/Text.h"
 
 namespace lexo {
 

@@ -4,8 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Platform.h"
-#include "platform/ResourceModule.h"
+#include "os/Platform.h"
+#include "os/ResourceModule.h"
+#include "pe/ResourceLanguage.h"
 
 namespace lexo {
 
@@ -54,6 +55,20 @@ class MemorySource final : public StringSource {
   const std::map<unsigned, std::string>& m_texts;
 };
 
+// The language code of a module's strings, without territory ("fr" for
+// French of France or of Canada): the packs' folders are named so. Empty when
+// the blocks are in several languages, or in one without a known code.
+std::string LanguageOf(const platform::ResourceModule& module) {
+  std::string code;
+  for (const uint16_t langid : module.Languages()) {
+    std::string locale = platform::LocaleOfLanguage(langid);
+    locale = locale.substr(0, locale.find('_'));
+    if (locale.empty() || (!code.empty() && locale != code)) return std::string();
+    code = std::move(locale);
+  }
+  return code;
+}
+
 }  // namespace
 
 std::string FilePackEnv::OpenedPack::GetString(unsigned id) const {
@@ -101,6 +116,7 @@ std::unique_ptr<StringSource> FilePackEnv::OpenSource() {
   if (m_loading && opened->module != nullptr) {
     opened->shared = true;
     m_shared = opened;
+    if (!m_loaded.read) m_loaded = PackRecord{true, m_path, LanguageOf(*opened->module)};
   }
   return std::make_unique<FileSource>(std::move(opened));
 }

@@ -22,6 +22,16 @@ inline constexpr char kResourceErrorCaption[] = "Error";
 // A text longer than this many characters is cut.
 inline constexpr size_t kMaxStringChars = 299;
 
+// The pack a load read: whether an opening during the load succeeded, the
+// path of the file it opened (UTF-8, as the library carries paths), and the
+// language of its strings ("fr"; "" when they are in several languages or in
+// one without a known code). Empty when no opening succeeded.
+struct PackRecord {
+  bool read = false;
+  std::string path;
+  std::string language;
+};
+
 // One opened string table. Reads never fail as far as the caller sees.
 class StringSource {
  public:
@@ -45,6 +55,8 @@ class PackEnv {
   virtual std::unique_ptr<StringSource> OpenSource() = 0;
   // Tells the environment that the library's load is over.
   virtual void EndLoad() {}
+  // The pack the load read; nothing for texts that come from no file.
+  virtual PackRecord LoadedPack() const { return PackRecord(); }
 };
 
 // The load idiom of a dictionary that reads its texts from one opening:
@@ -94,6 +106,9 @@ class FilePackEnv final : public PackEnv {
   std::unique_ptr<StringSource> OpenSource() override;
   // Ends the load's sharing now.
   void EndLoad() override;
+  // The file the load's first successful opening opened. Openings after the
+  // load (registrations of two-state kinds) change nothing here.
+  PackRecord LoadedPack() const override { return m_loaded; }
 
   // One opening of the file at path, without sharing (tools that inspect a
   // pack): reports as every opening does when the file cannot be opened.
@@ -105,6 +120,7 @@ class FilePackEnv final : public PackEnv {
   std::string m_path;
   bool m_loading = true;
   std::shared_ptr<OpenedPack> m_shared;  // null until an opening succeeds
+  PackRecord m_loaded;
 };
 
 // Texts held in memory, for tests: every opening gives a source over the same

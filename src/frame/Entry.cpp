@@ -6,7 +6,7 @@
 #include <new>
 
 #if defined(_WIN32)
-#include "platform/WinApi.h"
+#include "os/WinApi.h"
 #endif
 
 namespace lexo {
@@ -80,6 +80,7 @@ class CLexoAPI final : public XLexoAPI {
   _Translate::XTranslateAPI* GetTranslateAPI() override { return _Translate::TheTranslateAPI(); }
   _Unit::XLexoUnitConversionAPI* GetUnitConversionAPI() override { return _Unit::TheUnitConversionAPI(); }
   _SignalK::XLexoSignalKAPI* GetSignalKAPI() override { return _SignalK::TheSignalKAPI(); }
+  XLexoPackAPI* GetPackAPI() override { return ThePackAPI(); }
 };
 
 CLexoAPI g_rootAPI;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "platform/Text.h"
+#include "text/Text.h"
 #include "tables/PackSchema.h"
 
 namespace lexo {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/Text.h"
+#include "text/Text.h"
 
 namespace lexo {
 namespace translate {
