@@ -2,6 +2,14 @@
 //
 // A host loads the library once (Lexo.dll on Windows, libLexo.so on Linux),
 // calls GetLexoAPI and keeps the returned pointer for the life of its process.
+//
+// The library outlives every caller in its process: when the process exits,
+// the library keeps its tables to the end, so that a call made after its own
+// exit work (from an exit handler the host registered before it loaded the
+// library, or from a thread still running while main returns) answers as
+// before, registrations included. A host that unloads the library itself
+// (FreeLibrary, dlclose) unloads it whole: every table is destroyed and the
+// pack closed, and the pointer must not be used after that.
 // The root interface hands out the interfaces: units, north references, data
 // kinds (with the labels of coded values), the translation registry, unit
 // conversions and the Signal K bridge.

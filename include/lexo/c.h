@@ -19,6 +19,14 @@
  * (dlopen, LoadLibrary) in a process that has not loaded it yet.
  * lexo_pack_loaded, lexo_pack_path and lexo_pack_language say what was read.
  *
+ * The library outlives every caller in its process: when the process exits,
+ * LexoC and the library keep their tables to the end, so that a call made
+ * after their own exit work (from an atexit handler registered before LexoC
+ * was loaded, or from a thread still running while main returns) answers as
+ * before, registrations included. A host that unloads LexoC itself
+ * (FreeLibrary, dlclose) unloads the library with it: every table is
+ * destroyed and the pack closed, and no function may be called after that.
+ *
  * Conventions of every function:
  *  - Only int, unsigned, double, size_t, const char* and pointers to them
  *    cross this interface. Booleans are int, 0 or 1.
