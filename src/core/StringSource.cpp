@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Platform.h"
-#include "platform/ResourceLanguage.h"
-#include "platform/ResourceModule.h"
+#include "os/Platform.h"
+#include "os/ResourceModule.h"
+#include "pe/ResourceLanguage.h"
 
 namespace lexo {
 
@@ -80,12 +80,19 @@ std::string FilePackEnv::OpenedPack::GetString(unsigned id) const {
   // in one piece where the module can, else one block of 16 at a time.
   if (id > 0xFFFF) return std::string();
   if (!readAll) {
-    readAll = true;
-    complete = module->ReadAllStrings(kMaxStringChars, &blocks);
-    if (complete && !blocks.empty()) {
-      byBlock.assign(blocks.rbegin()->first + 1, nullptr);
-      for (const auto& [number, strings] : blocks) byBlock[number] = &strings;
+    // Built aside and kept only once whole, so that a read that fails (out
+    // of memory) leaves the cache as it was, to be tried again.
+    std::map<uint32_t, std::vector<std::string>> read;
+    const bool whole = module->ReadAllStrings(kMaxStringChars, &read);
+    std::vector<const std::vector<std::string>*> index;
+    if (whole && !read.empty()) index.assign(read.rbegin()->first + 1, nullptr);
+    blocks.swap(read);
+    for (const auto& [number, strings] : blocks) {
+      if (number < index.size()) index[number] = &strings;
     }
+    byBlock.swap(index);
+    complete = whole;
+    readAll = true;
   }
   const unsigned block = id / 16;
   if (complete) {
@@ -94,7 +101,7 @@ std::string FilePackEnv::OpenedPack::GetString(unsigned id) const {
   }
   auto known = blocks.find(block);
   if (known == blocks.end()) known = blocks.emplace(block, module->ReadStringBlock(id, kMaxStringChars)).first;
-  return known->second[id % 16];
+  return id % 16 < known->second.size() ? known->second[id % 16] : std::string();
 }
 
 FilePackEnv::FilePackEnv() : FilePackEnv(platform::PackFolder() + kResourceModuleName) {}

@@ -40,6 +40,12 @@ class StringSource {
   virtual std::string GetString(unsigned id) const = 0;
 };
 
+// A source without texts: what an opening of a missing pack reads.
+class NoTexts final : public StringSource {
+ public:
+  std::string GetString(unsigned) const override { return std::string(); }
+};
+
 // Opens string sources. Each call to OpenSource is one opening: where the
 // table cannot be opened, that opening reports it (once) and its source reads
 // "" for every identifier that the host executable does not hold itself.
@@ -52,6 +58,28 @@ class PackEnv {
   // The pack the load read; nothing for texts that come from no file.
   virtual PackRecord LoadedPack() const { return PackRecord(); }
 };
+
+// The load idiom of a dictionary that reads its texts from one opening:
+// build(source) over one opening of env, closed when build returns. Where
+// that fails (out of memory), build runs again over NoTexts, as a missing pack
+// reads, so that the dictionary keeps what needs no text; false when that
+// fails too. build starts from nothing each time and the caller commits what
+// it built only on true.
+template <class Build>
+bool LoadFromOneOpening(PackEnv& env, Build&& build) noexcept {
+  try {
+    const std::unique_ptr<StringSource> source = env.OpenSource();
+    build(static_cast<const StringSource&>(*source));
+    return true;
+  } catch (...) {
+  }
+  try {
+    build(static_cast<const StringSource&>(NoTexts()));
+    return true;
+  } catch (...) {
+  }
+  return false;
+}
 
 // The pack file. While the load is on (from construction to EndLoad), every
 // opening shares the one module the first successful opening opened, and each

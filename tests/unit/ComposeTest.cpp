@@ -9,7 +9,7 @@
 #include "core/Compose.h"
 #include "core/StringSource.h"
 #include "lexo/c.h"
-#include "platform/Platform.h"
+#include "os/Platform.h"
 #include "tables/PackSchema.h"
 
 namespace {
