@@ -26,8 +26,6 @@ int DumpCommand(_Lexo::XLexoAPI& api, bool json, std::FILE* out);
 // args: VALUE FROM TO. Exit code 2 also for a VALUE that is not a number or
 // an unknown unit, 1 when the units do not convert into each other.
 int ConvertCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, std::FILE* out, std::FILE* err);
-int SignalKCommand(_Lexo::XLexoAPI& api, bool json, std::FILE* out);
-int BaseDeltasCommand(_Lexo::XLexoAPI& api, std::FILE* out);
 
 }  // namespace lexotool
 

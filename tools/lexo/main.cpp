@@ -24,6 +24,7 @@
 #include "Output.h"
 #include "PackOption.h"
 #include "Po.h"
+#include "SignalK.h"
 #include "lexo/Lexo.h"
 
 namespace {
@@ -85,18 +86,9 @@ const Subcommand kSubcommands[] = {
      "and the gradient's percent and degrees through the slope's tangent. Exits with 1\n"
      "when the units do not convert into each other, 2 when VALUE is not a number or a\n"
      "unit is unknown.\n"},
-    {"signalk", "[--json | --base-deltas]", "data kinds as Signal K paths, for a Signal K server",
-     "The data kinds that have a Signal K path: number, names, path (relative to the\n"
-     "vessel; a member of an object value as path.member), unit group and base unit, the\n"
-     "SI unit the values are in. With --json, one JSON document:\n"
-     "  {\"format\": 1,\n"
-     "   \"paths\": [{\"kind\": int, \"internalName\": str, \"shortName\": str, \"longName\": str,\n"
-     "              \"path\": str, \"unitGroup\": int, \"baseUnit\": str|null,\n"
-     "              \"values\": [{\"value\": int, \"signalKValue\": str}]}]}\n"
-     "where values pairs the labelled codes with the values of the path's enumeration.\n"
-     "With --base-deltas, a Signal K delta document for a server's baseDeltas.json: meta\n"
-     "of every path for vessels.self, with displayName (the short name), shortName,\n"
-     "longName and units (the base unit), in the language of the pack in use.\n"},
+    {"signalk", "[--json | --base-deltas | --merge-base-deltas FILE] [--unit GROUP=UNIT ...]",
+     "data kinds as Signal K paths, and their meta for a Signal K server",
+     "Run 'lexo signalk --help' for the options and the JSON document.\n"},
     {"check", "PACK", "validate a language pack without installing it",
      "Reads PACK (a built ResourceDLL.dll, or a pack source ending in .rc) directly and\n"
      "reports, for every identifier the library reads, a text that is missing, empty or\n"
@@ -269,21 +261,24 @@ int Run(const std::vector<std::string>& argv) {
     return UsageError("unknown subcommand '" + first + "'.");
   }
 
+  if (first == "signalk") {
+    const bool packRead = lexotool::PackOpenProblem(DefaultPackPath()).empty();
+    return lexotool::SignalKMain(Api(), packRead, std::vector<std::string>(argv.begin() + 1, argv.end()), stdout,
+                                 stderr);
+  }
+
   // Arguments; "--help" anywhere asks for the subcommand's help. Other words
   // starting with "--" are options (a negative number is an argument).
   std::vector<std::string> args;
   bool json = false;
-  bool baseDeltas = false;
   for (size_t i = 1; i < argv.size(); ++i) {
     const std::string& arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       PrintSubcommandHelp(*subcommand, stdout);
       return 0;
     }
-    if (arg == "--json" && (first == "dump" || first == "signalk")) {
+    if (arg == "--json" && first == "dump") {
       json = true;
-    } else if (arg == "--base-deltas" && first == "signalk") {
-      baseDeltas = true;
     } else if (arg.rfind("--", 0) == 0) {
       return UsageError("unknown option '" + arg + "' for '" + first + "'.", first);
     } else {
@@ -314,11 +309,6 @@ int Run(const std::vector<std::string>& argv) {
     return exactly(0, "no arguments other than --json") ? lexotool::DumpCommand(Api(), json, stdout) : 2;
   if (name == "convert") {
     return exactly(3, "a VALUE, a FROM unit and a TO unit") ? lexotool::ConvertCommand(Api(), args, stdout, stderr) : 2;
-  }
-  if (name == "signalk") {
-    if (!exactly(0, "no arguments other than --json or --base-deltas")) return 2;
-    if (json && baseDeltas) return UsageError("'signalk' takes --json or --base-deltas, not both.", name);
-    return baseDeltas ? lexotool::BaseDeltasCommand(Api(), stdout) : lexotool::SignalKCommand(Api(), json, stdout);
   }
   if (name == "check") return exactly(1, "one PACK") ? lexotool::CheckPack(args[0], stdout, stderr) : 2;
   if (name == "strings") return exactly(1, "one PACK") ? lexotool::ListStrings(args[0], stdout, stderr) : 2;
