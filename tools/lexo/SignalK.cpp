@@ -381,9 +381,8 @@ Json BaseDeltas(_Lexo::XLexoAPI& api, const std::vector<Row>& rows, const std::s
     add(row.path, row.valuePath, RowMeta(api, row, 0));
     if (!row.magneticPath.empty()) add(row.magneticPath, row.valuePath, RowMeta(api, row, 2));
   }
-  Json update = {{"$source", kSource}};
+  Json update = {{"meta", entries}, {"$source", kSource}};
   if (!language.empty()) update["language"] = language;
-  update["meta"] = entries;
   return Json::array({{{"context", "vessels.self"}, {"updates", Json::array({update})}}});
 }
 
@@ -399,8 +398,11 @@ Json Export(_Lexo::XLexoAPI& api, const std::vector<Row>& rows, const std::strin
     for (int value : EnumValues(data, row.kind)) {
       const std::string signalKValue = Str(api.GetSignalKAPI()->GetEnumSignalKValue(row.kind, value));
       if (signalKValue.empty()) continue;
-      values.push_back({{"value", value},
-                        {"signalKValue", signalKValue},
+      values.push_back({{"value", value}, {"signalKValue", signalKValue}});
+    }
+    Json labels = Json::array();
+    for (int value : EnumValues(data, row.kind)) {
+      labels.push_back({{"value", value},
                         {"shortName", Str(data.GetEnumShortName(row.kind, value))},
                         {"longName", Str(data.GetEnumLongName(row.kind, value))}});
     }
@@ -413,6 +415,7 @@ Json Export(_Lexo::XLexoAPI& api, const std::vector<Row>& rows, const std::strin
                      {"unitGroup", row.group},
                      {"baseUnit", OrNull(BaseUnitOfKind(api, row.kind))},
                      {"values", values},
+                     {"labels", labels},
                      {"language", OrNull(language)},
                      {"valuePath", row.valuePath},
                      {"member", OrNull(row.member)},
@@ -447,7 +450,54 @@ Json Export(_Lexo::XLexoAPI& api, const std::vector<Row>& rows, const std::strin
           {"baseDeltas", BaseDeltas(api, rows, language)}};
 }
 
-std::string Dump(const Json& json) { return json.dump(2, ' ', false, Json::error_handler_t::replace); }
+// JSON text with ", " and ": " between items, containers spread over lines
+// down to expand levels (one row, or one meta entry, per line); a key of
+// spread gives the levels below it. Bytes that are not UTF-8 become U+FFFD.
+void Write(const Json& json, const std::string& indent, int expand, std::string* out,
+           const std::map<std::string, int>& spread = {}) {
+  if (!json.is_structured() || json.empty() || expand <= 0) {
+    if (!json.is_structured()) {
+      *out += json.dump(-1, ' ', false, Json::error_handler_t::replace);
+      return;
+    }
+    const bool object = json.is_object();
+    *out += object ? "{" : "[";
+    bool first = true;
+    for (auto it = json.begin(); it != json.end(); ++it) {
+      *out += first ? "" : ", ";
+      first = false;
+      if (object) *out += Json(it.key()).dump(-1, ' ', false, Json::error_handler_t::replace) + ": ";
+      Write(*it, indent, 0, out);
+    }
+    *out += object ? "}" : "]";
+    return;
+  }
+  const bool object = json.is_object();
+  const std::string inner = indent + "  ";
+  *out += object ? "{\n" : "[\n";
+  bool first = true;
+  for (auto it = json.begin(); it != json.end(); ++it) {
+    *out += (first ? "" : ",\n") + inner;
+    first = false;
+    int below = expand - 1;
+    if (object) {
+      *out += Json(it.key()).dump(-1, ' ', false, Json::error_handler_t::replace) + ": ";
+      const auto found = spread.find(it.key());
+      if (found != spread.end()) below = found->second;
+    }
+    Write(*it, inner, below, out);
+  }
+  *out += "\n" + indent + (object ? "}" : "]");
+}
+
+// The levels of a delta document down to its meta entries.
+constexpr int kDeltaLevels = 5;
+
+std::string Dump(const Json& json, int expand, const std::map<std::string, int>& spread = {}) {
+  std::string out;
+  Write(json, std::string(), expand, &out, spread);
+  return out;
+}
 
 // --- The merge into a server's baseDeltas.json ---
 
@@ -504,12 +554,8 @@ std::string IndentAt(const std::string& text, size_t offset) {
 // json written at a place indented by indent: its lines after the first
 // indented too.
 std::string Indented(const Json& json, const std::string& indent) {
-  const std::string text = Dump(json);
   std::string out;
-  for (char c : text) {
-    out += c;
-    if (c == '\n') out += indent;
-  }
+  Write(json, indent, kDeltaLevels - 1, &out);
   return out;
 }
 
@@ -724,7 +770,8 @@ constexpr const char* kUsage =
     "  --json         one JSON document (UTF-8), fields only ever added:\n"
     "    {\"format\": 1, \"language\": str|null,\n"
     "     \"paths\": [{\"kind\", \"internalName\", \"shortName\", \"longName\", \"path\", \"unitGroup\",\n"
-    "                \"baseUnit\", \"values\": [{\"value\", \"signalKValue\", \"shortName\", \"longName\"}],\n"
+    "                \"baseUnit\", \"values\": [{\"value\", \"signalKValue\"}],\n"
+    "                \"labels\": [{\"value\", \"shortName\", \"longName\"}],\n"
     "                \"language\", \"valuePath\", \"member\", \"north\", \"magneticPath\", \"pathUnits\",\n"
     "                \"context\", \"category\", \"unit\", \"targetUnit\"}],\n"
     "     \"unitGroups\": [{\"group\", \"name\", \"defaultUnit\",\n"
@@ -833,7 +880,8 @@ int SignalKMain(_Lexo::XLexoAPI& api, bool packRead, const std::vector<std::stri
   if (json || baseDeltas || merge) {
     const std::string language = PackLanguage();
     if (merge) return MergeBaseDeltas(BaseDeltas(api, rows, language), file, out, err);
-    const std::string text = Dump(json ? Export(api, rows, language) : BaseDeltas(api, rows, language));
+    const std::string text = json ? Dump(Export(api, rows, language), 2, {{"baseDeltas", kDeltaLevels}})
+                                  : Dump(BaseDeltas(api, rows, language), kDeltaLevels);
     std::fprintf(out, "%s\n", text.c_str());
     return 0;
   }
