@@ -4,7 +4,8 @@ by install.py): installed from the tarball the build makes into the server's
 own configuration folder (npm, offline), enabled by its configuration file
 with German names. Over REST and over the WebSocket stream with sendMeta=all,
 the paths carry the German names, the display units of a speed (the unit the
-configuration chooses), a depth and a temperature (the pack's defaults), the
+configuration chooses, in the path's meta; the stream resolves it with each
+user's own preset), a depth and a temperature (the pack's defaults), the
 members' names of navigation.attitude under its properties (with the other
 members of the specification), and the labels of navigation.state. After a
 change of configuration through the server's REST interface, the same in
@@ -84,7 +85,7 @@ def stream_meta(node, port, seconds=20):
     return json.loads(run.stdout)
 
 
-def check(meta, names, english, speed_unit, where):
+def check(meta, names, english, speed_unit, where, rest):
     """The failures of the meta of PATHS against a language's export."""
     rows = {row["path"]: row for row in names["paths"]}
     failures = []
@@ -99,9 +100,17 @@ def check(meta, names, english, speed_unit, where):
         expect(f"{path} displayName", got.get("displayName"), rows[path]["shortName"])
         expect(f"{path} longName", got.get("longName"), rows[path]["longName"])
         units = got.get("displayUnits", {})
-        expect(f"{path} displayUnits", (units.get("category"), units.get("targetUnit")), (category, target))
-        if "formula" not in units:
-            failures.append(f"{where}: the server resolved no display unit for {path}: {units}")
+        if rest:
+            # The path's meta: the unit chosen, resolved by the server.
+            expect(f"{path} displayUnits", (units.get("category"), units.get("targetUnit")), (category, target))
+            if "formula" not in units:
+                failures.append(f"{where}: the server resolved no display unit for {path}: {units}")
+        else:
+            # The stream resolves the category with the user's own unit
+            # preset where it can, and passes the stored unit on otherwise.
+            expect(f"{path} displayUnits category", units.get("category"), category)
+            if units.get("targetUnit") != target and "formula" not in units:
+                failures.append(f"{where}: {path} displayUnits {units}, neither {target} nor resolved")
     properties = meta.get(ATTITUDE, {}).get("properties", {})
     for member in ("roll",):
         row = rows[f"{ATTITUDE}.{member}"]
@@ -207,8 +216,8 @@ def main():
                 while rest_meta(port)[SPEED].get("displayName") != wanted and time.monotonic() < end:
                     time.sleep(0.2)
             rest = rest_meta(port)
-            failures += check(rest, names, english, speed_unit, f"REST ({language})")
-            failures += check(stream_meta(node, port), names, english, speed_unit, f"stream ({language})")
+            failures += check(rest, names, english, speed_unit, f"REST ({language})", True)
+            failures += check(stream_meta(node, port), names, english, speed_unit, f"stream ({language})", False)
             print(f"{language}: {SPEED} {rest[SPEED].get('displayName')!r} {rest[SPEED].get('displayUnits')}; "
                   f"roll {rest[ATTITUDE].get('properties', {}).get('roll', {}).get('displayName')!r}; "
                   f"{STATE} {[v['title'] for v in rest[STATE].get('possibleValues', [])][:2]}", flush=True)

@@ -8,7 +8,9 @@
     units wherever the specification gives them, and a kind whose units convert
     has a path with units;
   - every enumeration value Lexo gives is one of the path's enumeration, and a
-    path with an enumeration has its values from Lexo.
+    path with an enumeration has its values from Lexo;
+  - the base deltas' meta of an object value carries every member the
+    specification gives, with the specification's fields.
 
     schema_test.py LEXO NPM_DIR"""
 
@@ -93,6 +95,25 @@ def main():
             failures.append(f"{what}: the path has an enumeration, Lexo gives no value of it")
         if len(set(values)) != len(values):
             failures.append(f"{what}: two codes share a value")
+    # The base deltas name a member under its object's properties and keep
+    # every member the specification gives, as it gives it.
+    deltas = run_json(lexo, "signalk", "--base-deltas")
+    objects = 0
+    for entry in (m for d in deltas for u in d["updates"] for m in u["meta"]):
+        if "properties" not in entry["value"]:
+            continue
+        objects += 1
+        spec = keys.get("/vessels/*/" + entry["path"].replace(".", "/"), {}).get("properties") or {}
+        written = entry["value"]["properties"]
+        if set(written) != set(spec):
+            failures.append(f"{entry['path']}: the base deltas give the members {sorted(written)}, "
+                            f"the specification {sorted(spec)}")
+        for member, fields in spec.items():
+            kept = {k: v for k, v in written.get(member, {}).items() if k in fields}
+            if kept != fields:
+                failures.append(f"{entry['path']}.{member}: the base deltas give {kept}, the specification {fields}")
+    if objects == 0:
+        failures.append("the base deltas name no member of an object value")
     for failure in failures:
         print(failure)
     print(f"{len(mapping)} paths checked against the Signal K specification {version}: "

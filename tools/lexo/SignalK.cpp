@@ -279,6 +279,13 @@ Row RowOf(_Lexo::XLexoAPI& api, int kind, const std::map<int, int>& chosen) {
   row.kind = kind;
   row.path = Str(signalk.GetPath(kind));
   row.valuePath = row.path;
+  for (const ValueObject& object : kValueObjects) {
+    const std::string member = MemberIn(row.path, object.path);
+    if (!member.empty() && Json::parse(object.properties).contains(member)) {
+      row.valuePath = object.path;
+      row.member = member;
+    }
+  }
   row.pathUnits = BaseUnitOfKind(api, kind);
   row.group = api.GetUnitConversionAPI()->GetUnitGroupOfType(kind);
   row.category = CategoryOf(row.group, row.pathUnits);
