@@ -16,7 +16,7 @@ set(rank_c 5)
 set(uses_data labels translate)
 set(uses_labels "")
 set(uses_north "")
-set(uses_signalk "")
+set(uses_signalk units)
 set(uses_translate "")
 set(uses_units "")
 

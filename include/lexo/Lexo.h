@@ -250,21 +250,61 @@ class XLexoUnitConversionAPI {
 
 namespace _SignalK {
 
-// Data kinds as Signal K paths (relative to the vessel) and labelled codes as
-// Signal K enumeration values.
+// Data kinds as Signal K paths (relative to the vessel whose value it is) and
+// labelled codes as Signal K enumeration values. Every operation only reads
+// fixed tables: any number of threads may call them at once.
 class XLexoSignalKAPI {
  public:
   // 0. The path of a data kind ("navigation.speedOverGround"; a member of an
-  //    object value as "navigation.attitude.roll"); "" when Signal K has no
-  //    path for it.
+  //    object value as "navigation.attitude.roll"; a device's own identifier
+  //    as * in "electrical.batteries.*.voltage"; of a direction, the path
+  //    referred to true north); "" when Signal K has no path for it.
   virtual CString GetPath(const int& type) = 0;
   // 1. The data kind of a path, exact and case-sensitive; DataTypeEnd if none.
+  //    Also the path under magnetic north (4), a path with any one non-empty
+  //    segment without a dot in place of a *, and the other paths that
+  //    Signal K servers write for the same quantity
+  //    ("environment.outside.humidity"). A path that a kind of the own vessel
+  //    and a kind of another vessel share ("name") answers the own vessel's.
   virtual int GetTypeFromPath(const CString& path) = 0;
   // 2. The Signal K value of a code of a labelled kind whose path carries an
   //    enumeration; "" where there is none.
   virtual CString GetEnumSignalKValue(const int& type, int value) = 0;
-  // 3. The code of a Signal K enumeration value; EnumValueNone if none.
+  // 3. The code of a Signal K enumeration value, exact and case-sensitive,
+  //    also of the other values servers send for a code ("ais-sart");
+  //    EnumValueNone if none.
   virtual int GetEnumValueFromSignalKValue(const int& type, const CString& value) = 0;
+  // 4. The path of a kind under a north reference: 1 (geographic) answers as
+  //    GetPath, 2 (magnetic) the magnetic path
+  //    ("navigation.headingMagnetic"); "" when the kind has no path under
+  //    that reference, or for another number.
+  virtual CString GetPathOfNorth(const int& type, const int& reference) = 0;
+  // 5. The north reference of a path that GetTypeFromPath knows: 1 true,
+  //    2 magnetic; 0 for a path without north reference and for a path that
+  //    names no kind.
+  virtual int GetNorthOfPath(const CString& path) = 0;
+  // 6. The units of the kind's value as Signal K carries it ("m/s", "rad"):
+  //    "deg" for latitude and longitude (1, 2), else the base unit of the
+  //    kind's unit group; "" for a kind without path or without units.
+  virtual CString GetPathUnits(const int& type) = 0;
+  // 7. value as the kind's path carries it (in GetPathUnits), converted to
+  //    unit, a member of the kind's unit group. A kind without units takes
+  //    its value as it is into the no-unit entry. False, with result
+  //    untouched, for a kind without path, a unit outside the kind's group,
+  //    or a unit without conversion (months, years).
+  virtual bool FromSignalK(const int& type, double value, const int& unit, double& result) = 0;
+  // 8. The reverse of 7: value in unit, converted to the path's units; false
+  //    as 7.
+  virtual bool ToSignalK(const int& type, const int& unit, double value, double& result) = 0;
+  // 9. Whose value the path is: 1 the own vessel (vessels.self), 2 another
+  //    vessel, in that vessel's context (a target's CPA, beam or name); 0
+  //    for a kind without path.
+  virtual int GetPathContext(const int& type) = 0;
+  // 10. The member that the path names in an object value ("latitude" of
+  //     navigation.position for kind 1, "roll" of navigation.attitude): a
+  //     delta carries the path without it and the member in its value; ""
+  //     for a leaf path and for a kind without path.
+  virtual CString GetPathMember(const int& type) = 0;
 };
 
 }  // namespace _SignalK

@@ -204,8 +204,29 @@ LEXO_C_API size_t lexo_signalk_path(int type, char* buffer, size_t size);
 LEXO_C_API int lexo_signalk_type(const char* path);
 /* The Signal K value of a code of a labelled kind; "" where there is none. */
 LEXO_C_API size_t lexo_signalk_enum_value(int type, int value, char* buffer, size_t size);
-/* The code of a Signal K enumeration value; LEXO_ENUM_VALUE_NONE if none. */
+/* The code of a Signal K enumeration value (also of another value servers
+ * send for it); LEXO_ENUM_VALUE_NONE if none. */
 LEXO_C_API int lexo_signalk_enum_code(int type, const char* value);
+/* The path of a kind under north reference 1 (as lexo_signalk_path) or 2
+ * (magnetic); "" if the kind has none under it, or for another number. */
+LEXO_C_API size_t lexo_signalk_path_of_north(int type, int reference, char* buffer, size_t size);
+/* The north reference of a path: 1 true, 2 magnetic; 0 for a path without
+ * north reference or that names no kind. */
+LEXO_C_API int lexo_signalk_north_of_path(const char* path);
+/* The units of the path's value: "deg" for latitude and longitude, else the
+ * base unit of the kind's unit group; "" without path or units. */
+LEXO_C_API size_t lexo_signalk_path_units(int type, char* buffer, size_t size);
+/* value as the path carries it, converted to unit of the kind's unit group
+ * (lexo_signalk_from), and back (lexo_signalk_to); 1 with *result set, 0
+ * with *result untouched for a kind without path, a unit outside its group
+ * or without conversion. */
+LEXO_C_API int lexo_signalk_from(int type, double value, int unit, double* result);
+LEXO_C_API int lexo_signalk_to(int type, int unit, double value, double* result);
+/* 1 the own vessel's value, 2 another vessel's (in its context); 0 no path. */
+LEXO_C_API int lexo_signalk_path_context(int type);
+/* The member of an object value the path ends in ("latitude"); "" for a leaf
+ * path or no path. */
+LEXO_C_API size_t lexo_signalk_path_member(int type, char* buffer, size_t size);
 
 #ifdef __cplusplus
 }

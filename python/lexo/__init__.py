@@ -105,6 +105,13 @@ _PROTOTYPES = {
     "lexo_signalk_type": (_c_int, (_c_text,)),
     "lexo_signalk_enum_value": (_c_size, (_c_int, _c_int) + _TEXT_OUT),
     "lexo_signalk_enum_code": (_c_int, (_c_int, _c_text)),
+    "lexo_signalk_path_of_north": (_c_size, (_c_int, _c_int) + _TEXT_OUT),
+    "lexo_signalk_north_of_path": (_c_int, (_c_text,)),
+    "lexo_signalk_path_units": (_c_size, (_c_int,) + _TEXT_OUT),
+    "lexo_signalk_from": (_c_int, (_c_int, _c_double, _c_int, _p_double)),
+    "lexo_signalk_to": (_c_int, (_c_int, _c_int, _c_double, _p_double)),
+    "lexo_signalk_path_context": (_c_int, (_c_int,)),
+    "lexo_signalk_path_member": (_c_size, (_c_int,) + _TEXT_OUT),
 }
 
 _lock = threading.Lock()
@@ -491,6 +498,36 @@ class _SignalK:
 
     def enum_code(self, kind, value):
         return _or_none(library().lexo_signalk_enum_code(kind, _text_in(value)), ENUM_VALUE_NONE)
+
+    def path_of_north(self, kind, reference):
+        """The path under north reference 1 (as path) or 2 (magnetic); None if none."""
+        return _text_out(library().lexo_signalk_path_of_north, kind, reference) or None
+
+    def north_of_path(self, path):
+        """1 true, 2 magnetic; None for a path without north reference or of no kind."""
+        return _or_none(library().lexo_signalk_north_of_path(_text_in(path)), 0)
+
+    def path_units(self, kind):
+        """The units of the path's value ("deg" for 1 and 2); None without path or units."""
+        return _text_out(library().lexo_signalk_path_units, kind) or None
+
+    def from_signalk(self, kind, value, unit):
+        """value as the path carries it, in unit of the kind's unit group; None
+        for a kind without path or a unit outside its group."""
+        return _Units._converted(library().lexo_signalk_from, kind, float(value), unit)
+
+    def to_signalk(self, kind, value, unit):
+        """value in unit, as the kind's path carries it; None as from_signalk."""
+        return _Units._converted(library().lexo_signalk_to, kind, unit, float(value))
+
+    def path_context(self, kind):
+        """1 the own vessel, 2 another vessel (in its context); None without path."""
+        return _or_none(library().lexo_signalk_path_context(kind), 0)
+
+    def path_member(self, kind):
+        """The member of an object value the path ends in ("latitude"); None for
+        a leaf path or no path."""
+        return _text_out(library().lexo_signalk_path_member, kind) or None
 
 
 data = _DataKinds()

@@ -65,6 +65,13 @@
   X(lexo_signalk_path) \
   X(lexo_signalk_type) \
   X(lexo_signalk_enum_value) \
-  X(lexo_signalk_enum_code)
+  X(lexo_signalk_enum_code) \
+  X(lexo_signalk_path_of_north) \
+  X(lexo_signalk_north_of_path) \
+  X(lexo_signalk_path_units) \
+  X(lexo_signalk_from) \
+  X(lexo_signalk_to) \
+  X(lexo_signalk_path_context) \
+  X(lexo_signalk_path_member)
 
 #endif /* LEXO_TESTS_C_FUNCTIONS_H_ */

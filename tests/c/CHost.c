@@ -385,7 +385,10 @@ static void ConversionsAndSignalK(void) {
   for (kind = p_lexo_data_first(); kind != p_lexo_data_end(); p_lexo_data_next(&kind)) {
     const int group = p_lexo_data_unit_group(kind);
     CHECK(group >= LEXO_NO_UNIT_GROUP && group <= 10017);
-    if (p_lexo_signalk_path(kind, path, sizeof path) > 0) CHECK(p_lexo_signalk_type(path) == kind);
+    /* A target's path that the own vessel shares reads as the own vessel's. */
+    if (p_lexo_signalk_path(kind, path, sizeof path) > 0) {
+      CHECK(p_lexo_signalk_type(path) == kind || p_lexo_signalk_path_context(kind) == 2);
+    }
     CHECK(p_lexo_signalk_enum_code(kind, "no such value") == LEXO_ENUM_VALUE_NONE);
     CHECK(p_lexo_signalk_enum_value(kind, INT_MIN, path, sizeof path) == strlen(path));
   }
@@ -394,6 +397,38 @@ static void ConversionsAndSignalK(void) {
   CHECK(p_lexo_signalk_type("\xff") == LEXO_DATA_TYPE_END);
   CHECK(p_lexo_signalk_enum_code(62, NULL) == LEXO_ENUM_VALUE_NONE);
   CHECK_TEXT(p_lexo_signalk_path(INT_MIN, OUT_TEXT), "");
+
+  /* North references, units, contexts and members of the paths. */
+  CHECK_TEXT(p_lexo_signalk_path_of_north(6, 1, OUT_TEXT), "navigation.headingTrue");
+  CHECK_TEXT(p_lexo_signalk_path_of_north(6, 2, OUT_TEXT), "navigation.headingMagnetic");
+  CHECK_TEXT(p_lexo_signalk_path_of_north(3, 2, OUT_TEXT), "");
+  CHECK_TEXT(p_lexo_signalk_path_of_north(6, 3, OUT_TEXT), "");
+  CHECK(p_lexo_signalk_type("navigation.headingMagnetic") == 6);
+  CHECK(p_lexo_signalk_north_of_path("navigation.headingMagnetic") == 2);
+  CHECK(p_lexo_signalk_north_of_path("navigation.headingTrue") == 1);
+  CHECK(p_lexo_signalk_north_of_path("navigation.speedOverGround") == 0);
+  CHECK(p_lexo_signalk_north_of_path(NULL) == 0);
+  CHECK(p_lexo_signalk_type("electrical.batteries.house.voltage") == 19);
+  CHECK(p_lexo_signalk_type("environment.outside.humidity") == 61);
+  CHECK(p_lexo_signalk_enum_code(110, "ais-sart") == 14);
+  CHECK_TEXT(p_lexo_signalk_path_units(1, OUT_TEXT), "deg");
+  CHECK_TEXT(p_lexo_signalk_path_units(3, OUT_TEXT), "m/s");
+  CHECK_TEXT(p_lexo_signalk_path_units(13, OUT_TEXT), "");
+  CHECK_TEXT(p_lexo_signalk_path_member(1, OUT_TEXT), "latitude");
+  CHECK_TEXT(p_lexo_signalk_path_member(3, OUT_TEXT), "");
+  CHECK(p_lexo_signalk_path_context(3) == 1);
+  CHECK(p_lexo_signalk_path_context(85) == 2);
+  CHECK(p_lexo_signalk_path_context(13) == 0);
+  {
+    double result = 0.0;
+    CHECK(p_lexo_signalk_from(1, 45.0, 2, &result) == 1 && result == 45.0);
+    CHECK(p_lexo_signalk_to(3, 29, 1.0, &result) == 1 && result - 1852.0 / 3600 < 1e-12 &&
+          result - 1852.0 / 3600 > -1e-12);
+    CHECK(p_lexo_signalk_from(3, 1.0, 29, NULL) == 1);
+    result = 12345.0;
+    CHECK(p_lexo_signalk_from(3, 1.0, 7, &result) == 0 && result == 12345.0);
+    CHECK(p_lexo_signalk_to(13, 33, 1.0, &result) == 0 && result == 12345.0);
+  }
 }
 
 int main(int argc, char** argv) {
