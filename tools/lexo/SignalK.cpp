@@ -278,15 +278,14 @@ Row RowOf(_Lexo::XLexoAPI& api, int kind, const std::map<int, int>& chosen) {
   Row row;
   row.kind = kind;
   row.path = Str(signalk.GetPath(kind));
-  row.valuePath = row.path;
-  for (const ValueObject& object : kValueObjects) {
-    const std::string member = MemberIn(row.path, object.path);
-    if (!member.empty() && Json::parse(object.properties).contains(member)) {
-      row.valuePath = object.path;
-      row.member = member;
-    }
-  }
-  row.pathUnits = BaseUnitOfKind(api, kind);
+  row.member = Str(signalk.GetPathMember(kind));
+  row.valuePath = row.member.empty() || row.path.size() <= row.member.size()
+                      ? row.path
+                      : row.path.substr(0, row.path.size() - row.member.size() - 1);
+  row.north = signalk.GetNorthOfPath(signalk.GetPath(kind));
+  row.magneticPath = Str(signalk.GetPathOfNorth(kind, 2));
+  row.pathUnits = Str(signalk.GetPathUnits(kind));
+  row.context = signalk.GetPathContext(kind);
   row.group = api.GetUnitConversionAPI()->GetUnitGroupOfType(kind);
   row.category = CategoryOf(row.group, row.pathUnits);
   if (row.category != nullptr) {
@@ -384,7 +383,9 @@ Json BaseDeltas(_Lexo::XLexoAPI& api, const std::vector<Row>& rows, const std::s
     object["properties"][member].update(meta);
   };
   for (const Row& row : rows) {
-    if (IsIdentityPath(row.path)) continue;
+    // The server keys meta by the exact path: a * of a device's identifier
+    // would name nothing.
+    if (IsIdentityPath(row.path) || row.path.find('*') != std::string::npos) continue;
     add(row.path, row.valuePath, RowMeta(api, row, 0));
     if (!row.magneticPath.empty()) add(row.magneticPath, row.valuePath, RowMeta(api, row, 2));
   }
