@@ -38,26 +38,45 @@ function entriesOf (meta, row) {
   return found
 }
 
+// The target unit of the unit chosen for a row's unit group (unit group
+// number -> unit number), or undefined.
+function chosenTarget (pack, row, units) {
+  const chosen = (units || {})[String(row.unitGroup)]
+  const group = pack.unitGroups.find((g) => g.group === row.unitGroup)
+  const unit = group && group.units.find((u) => u.unit === Number(chosen))
+  return row.category && unit ? unit.targetUnit : undefined
+}
+
 // The deltas of a language's export, with the display units asking for the
-// units chosen (unit group number -> unit number).
+// units chosen.
 function deltasFor (pack, units) {
   const deltas = JSON.parse(JSON.stringify(pack.baseDeltas))
-  const choices = units || {}
   for (const delta of deltas) {
     for (const update of delta.updates) {
       delete update.language
       for (const row of pack.paths) {
-        const chosen = choices[String(row.unitGroup)]
-        const group = pack.unitGroups.find((g) => g.group === row.unitGroup)
-        const unit = group && group.units.find((u) => u.unit === Number(chosen))
-        if (!row.category || !unit) continue
+        const target = chosenTarget(pack, row, units)
+        if (!target) continue
         for (const meta of entriesOf(update.meta, row)) {
-          meta.displayUnits = { category: row.category, targetUnit: unit.targetUnit }
+          meta.displayUnits = { category: row.category, targetUnit: target }
         }
       }
     }
   }
   return deltas
+}
+
+// The paths with a device's * ("electrical.batteries.*.voltage"): a pattern
+// for each, and its meta with the unit chosen.
+function templatesFor (pack, units) {
+  return (pack.templates || []).map((template) => {
+    const value = JSON.parse(JSON.stringify(template.value))
+    const row = pack.paths.find((r) => r.path === template.path)
+    const target = row && chosenTarget(pack, row, units)
+    if (target) value.displayUnits = { category: row.category, targetUnit: target }
+    const pattern = template.path.split('*').map((part) => part.replace(/[.+?^${}()|[\]\\]/g, '\\$&'))
+    return { pattern: new RegExp('^' + pattern.join('[^.]+') + '$'), value }
+  })
 }
 
 module.exports = function (app) {
@@ -111,6 +130,28 @@ module.exports = function (app) {
     for (const delta of deltasFor(packs[language], config.units)) {
       app.handleMessage(plugin.id, delta)
     }
+    // Each device's path is named when its first value comes in.
+    const templates = templatesFor(packs[language], config.units)
+    const named = new Set()
+    if (templates.length > 0 && typeof app.registerDeltaInputHandler === 'function') {
+      app.registerDeltaInputHandler((delta, next) => {
+        const meta = []
+        for (const update of delta.updates || []) {
+          for (const { path } of update.values || []) {
+            if (typeof path !== 'string' || named.has(path)) continue
+            const template = templates.find((t) => t.pattern.test(path))
+            if (template) {
+              named.add(path)
+              meta.push({ path, value: template.value })
+            }
+          }
+        }
+        next(delta)
+        if (meta.length > 0) {
+          app.handleMessage(plugin.id, { context: 'vessels.self', updates: [{ $source: 'lexo', meta }] })
+        }
+      })
+    }
     app.setPluginStatus(`Names in ${language} for ${packs[language].paths.length} paths`)
   }
 
@@ -133,4 +174,3 @@ module.exports = function (app) {
   return plugin
 }
 
-module.exports.deltasFor = deltasFor

@@ -7,7 +7,8 @@ the paths carry the German names, the display units of a speed (the unit the
 configuration chooses, in the path's meta; the stream resolves it with each
 user's own preset), a depth and a temperature (the pack's defaults), the
 members' names of navigation.attitude under its properties (with the other
-members of the specification), and the labels of navigation.state. After a
+members of the specification), the labels of navigation.state, a battery's
+own path (named from the template path) and the magnetic heading. After a
 change of configuration through the server's REST interface, the same in
 French, without a restart. The plugin serves each language's export, answers
 404 for another, and leaves baseDeltas.json alone.
@@ -37,10 +38,11 @@ DEADLINE = 150  # seconds, below the CTest time-out
 SPEED, DEPTH, TEMPERATURE = ("navigation.speedOverGround", "environment.depth.belowTransducer",
                              "environment.water.temperature")
 ATTITUDE, STATE = "navigation.attitude", "navigation.state"
-PATHS = (SPEED, DEPTH, TEMPERATURE, ATTITUDE, STATE)
+BATTERY, MAGNETIC = "electrical.batteries.house.voltage", "navigation.headingMagnetic"
+PATHS = (SPEED, DEPTH, TEMPERATURE, ATTITUDE, STATE, BATTERY, MAGNETIC)
 # What the server's data carries: one delta per line, the pressure last.
 VALUES = [(SPEED, 3.5), (DEPTH, 12.3), (TEMPERATURE, 288.15), (ATTITUDE, {"roll": 0.1, "pitch": 0.02, "yaw": 0.0}),
-          (STATE, "motoring"), ("environment.outside.pressure", 101300)]
+          (STATE, "motoring"), (BATTERY, 12.6), (MAGNETIC, 1.2), ("environment.outside.pressure", 101300)]
 SPEED_GROUP = 10007
 # A foreign update and a user's zones, which the plugin must not touch.
 BASE_DELTAS = b"""[
@@ -124,6 +126,14 @@ def check(meta, names, english, speed_unit, where, rest):
                "abbrev": labels[v["value"]]["shortName"]} for v in rows[STATE]["values"]]
     expect(f"{STATE} possibleValues", state.get("possibleValues"), wanted)
     expect(f"{STATE} enum", state.get("enum"), [v["signalKValue"] for v in rows[STATE]["values"]])
+    # A device's own path, named from its template; the magnetic twin of a
+    # direction, named with its north reference.
+    expect(f"{BATTERY} displayName", meta.get(BATTERY, {}).get("displayName"),
+           rows["electrical.batteries.*.voltage"]["shortName"])
+    heading = next(row for row in names["paths"] if row["magneticPath"] == MAGNETIC)
+    magnetic = meta.get(MAGNETIC, {}).get("displayName") or ""
+    if not magnetic.startswith(heading["shortName"] + " ") or magnetic == heading["shortName"]:
+        failures.append(f"{where}: {MAGNETIC} displayName {magnetic!r}, not {heading['shortName']!r} and a north")
     if rows[SPEED]["longName"] == english[SPEED]["longName"]:
         failures.append(f"{where}: the {names['language']} name of {SPEED} is the English one")
     return failures

@@ -451,11 +451,19 @@ Json Export(_Lexo::XLexoAPI& api, const std::vector<Row>& rows, const std::strin
                           {"defaultUnit", DefaultUnit(units, group)},
                           {"units", members}});
   }
+  // The meta of a path with a device's *, for a client that names each
+  // device's path as it appears.
+  Json templates = Json::array();
+  for (const Row& row : rows) {
+    if (row.path.find('*') != std::string::npos && row.member.empty())
+      templates.push_back({{"path", row.path}, {"value", RowMeta(api, row, 0)}});
+  }
   return {{"format", 1},
           {"language", OrNull(language)},
           {"paths", paths},
           {"unitGroups", unitGroups},
-          {"baseDeltas", BaseDeltas(api, rows, language)}};
+          {"baseDeltas", BaseDeltas(api, rows, language)},
+          {"templates", templates}};
 }
 
 // JSON text with ", " and ": " between items, containers spread over lines
@@ -784,7 +792,8 @@ constexpr const char* kUsage =
     "                \"context\", \"category\", \"unit\", \"targetUnit\"}],\n"
     "     \"unitGroups\": [{\"group\", \"name\", \"defaultUnit\",\n"
     "                     \"units\": [{\"unit\", \"shortName\", \"longName\", \"targetUnit\"}]}],\n"
-    "     \"baseDeltas\": what --base-deltas writes}\n"
+    "     \"baseDeltas\": what --base-deltas writes,\n"
+    "     \"templates\": [{\"path\", \"value\"}]: the meta of each path with a device's *}\n"
     "    north: 1 true, 2 magnetic, 0 none; context: 1 the own vessel, 2 another vessel;\n"
     "    category and targetUnit: the server's display units of the chosen unit.\n"
     "  --base-deltas  the meta of every path as a Signal K delta document for a server's\n"
