@@ -22,6 +22,7 @@
 #endif
 #include <windows.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -648,13 +649,24 @@ size_t LineOf(const std::string& text, size_t offset) {
 // so that a crash leaves the old file whole.
 bool ReplaceFile(const std::string& path, const std::string& bytes, std::string* reason) {
   namespace fs = std::filesystem;
-  const fs::path target = fs::u8path(path);
+  std::error_code error;
+  // A link to the file stays a link: the file it names is replaced.
+  fs::path target = fs::u8path(path);
+  if (fs::is_symlink(fs::symlink_status(target, error))) {
+    target = fs::canonical(target, error);
+    if (error) {
+      *reason = error.message();
+      return false;
+    }
+  }
+  error.clear();
 #if defined(_WIN32)
   const unsigned long id = GetCurrentProcessId();
 #else
   const unsigned long id = static_cast<unsigned long>(getpid());
 #endif
-  const fs::path temporary = fs::u8path(path + ".lexo-" + std::to_string(id) + ".tmp");
+  fs::path temporary = target;
+  temporary += ".lexo-" + std::to_string(id) + ".tmp";
 #if defined(_WIN32)
   std::FILE* file = _wfopen(temporary.wstring().c_str(), L"wb");
 #else
@@ -669,8 +681,14 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::string*
   ok = ok && fsync(fileno(file)) == 0;
 #endif
   if (!ok) *reason = std::strerror(errno);
+#if !defined(_WIN32)
+  // The server that rewrites the file itself keeps its owner (best effort:
+  // only root may give a file away).
+  struct stat old;
+  if (ok && stat(target.c_str(), &old) == 0 && fchown(fileno(file), old.st_uid, old.st_gid) != 0) {
+  }
+#endif
   ok = std::fclose(file) == 0 && ok;
-  std::error_code error;
   if (ok) {
     const fs::file_status status = fs::status(target, error);
     if (!error && fs::exists(status)) fs::permissions(temporary, status.permissions(), error);
