@@ -28,10 +28,10 @@
 #include "BenchSupport.h"
 #include "core/StringSource.h"
 #include "frame/Module.h"
-#include "platform/PeImage.h"
-#include "platform/ResourceFile.h"
-#include "platform/ResourceStringBlock.h"
-#include "platform/ResourceTree.h"
+#include "pe/PeImage.h"
+#include "os/ResourceFile.h"
+#include "pe/ResourceStringBlock.h"
+#include "pe/ResourceTree.h"
 #include "tables/PackSchema.h"
 
 namespace {
@@ -50,7 +50,7 @@ bool Locate(const std::string& path, std::vector<StringPlace>* places) {
   platform::ResourceReason reason;
   const std::unique_ptr<platform::ResourceFile> file = platform::ResourceFile::Open(path, &reason);
   if (file == nullptr) return false;
-  platform::ResourceFileWindow window(*file);
+  platform::ByteSourceWindow window(*file);
   platform::PeImage image;
   if (!image.Parse(window).ok()) return false;
   const platform::StringBlockIndex index =

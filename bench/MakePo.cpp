@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/StringSource.h"
-#include "platform/ResourceModule.h"
+#include "os/ResourceModule.h"
 #include "tables/Catalogue.h"
 #include "tables/PackSchema.h"
 

@@ -1,59 +1,159 @@
-# Fails when a source of the library includes a header of a layer above its
-# own. Layers, bottom to top: platform, core, tables, dict, frame, c. Within
-# dict, a dictionary includes only the dictionaries it is built on; c, the C
-# interface, includes only the public headers (lexo/...).
-#   cmake -DSOURCE_DIR=<src> -DSTAMP=<file> -P CheckLayers.cmake
+# The layer check: fails when a file of the tree read a file its folder may
+# not use. It reads what the compiler read, Ninja's record of the headers of
+# every translation unit (ninja -t deps), so the form of an include (quotes
+# or angle brackets, indented, a relative path) makes no difference.
+#   cmake -DNINJA=<ninja> -DSOURCE_DIR=<tree> -DBUILD_DIR=<build> -DSTAMP=<file> -P CheckLayers.cmake
+#
+# Every file belongs to a unit: a layer of src/ (text, pe, os, core, tables,
+# dict/<dictionary>, frame, c), public (include/lexo), tools/<tool>, bench,
+# fuzz or tests/<folder>. Generated files belong to the unit of their place
+# in the build folder. A unit may use its own files, the public headers, and
+# what its allowance below names: units, "dict/*" for every dictionary, or
+# single files.
 
 cmake_minimum_required(VERSION 3.25)
 
-set(rank_platform 0)
-set(rank_core 1)
-set(rank_tables 2)
-set(rank_dict 3)
-set(rank_frame 4)
-set(rank_c 5)
-# The dictionaries each dictionary may include besides its own.
-set(uses_data labels translate)
-set(uses_labels "")
-set(uses_north "")
-set(uses_signalk units)
-set(uses_translate "")
-set(uses_units "")
+# The library, bottom to top: each layer uses the layers below it.
+set(allow_text "")
+set(allow_pe text)
+set(allow_os text pe)
+set(allow_core text pe os)
+set(allow_tables text pe os core)
+# Within dict, a dictionary uses only the dictionaries it is built on.
+set(dict_base text pe os core tables)
+set(allow_dict/data ${dict_base} dict/labels dict/translate)
+set(allow_dict/labels ${dict_base})
+set(allow_dict/north ${dict_base})
+set(allow_dict/signalk ${dict_base} dict/units)
+set(allow_dict/translate ${dict_base})
+set(allow_dict/units ${dict_base})
+set(allow_frame ${dict_base} dict/*)
+# The C interface: a client of the public headers, with the one UTF-8 module
+# and the one code-page conversion of text/.
+set(allow_c src/text/Utf8.h src/text/CodePage.h)
+# The lexo program: the pack reader, the text rules, the fixed tables and the
+# pack environment; never a dictionary or the frame, which it reaches only
+# through the public interfaces like any host. The case-table generator
+# writes the table of text/.
+set(allow_tools/lexo text pe os core tables)
+set(allow_tools/casegen text)
+# The benchmarks measure the library from inside too.
+set(allow_bench text pe os core tables dict/* frame)
+# The fuzz targets: the reader and the text rules, the tool's pack text
+# readers, and the reference case rules of the unit tests.
+set(allow_fuzz text pe os core tables tools/lexo tests/unit/CaseReference.h)
+# Tests of the layers may use every layer; tests of the interfaces are hosts:
+# the public headers and their own support only.
+set(every_layer text pe os core tables dict/* frame)
+set(allow_tests/unit ${every_layer})
+set(allow_tests/platform ${every_layer})
+set(allow_tests/windows ${every_layer} tests/platform tests/host)
+set(allow_tests/tool ${every_layer} tools/lexo)
+set(allow_tests/host "")
+set(allow_tests/c tests/host)
+set(allow_tests/example "")
+set(allow_tests/packs tests/host)
+set(allow_tests/signalk tests/host)
+set(allow_tests/install "")
 
-file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+# The unit of a file (an absolute path, links resolved) in ${var}, and its
+# path in the tree in ${var}_path; empty for a file outside the tree.
+function(unit_of file var)
+  set(unit "")
+  set(path "")
+  string(FIND "${file}" "${BUILD_DIR}/" in_build)
+  string(FIND "${file}" "${SOURCE_DIR}/" in_source)
+  if(in_build EQUAL 0)
+    file(RELATIVE_PATH path ${BUILD_DIR} ${file})
+  elseif(in_source EQUAL 0)
+    file(RELATIVE_PATH path ${SOURCE_DIR} ${file})
+  endif()
+  if(path MATCHES "^include/lexo/")
+    set(unit public)
+  elseif(path MATCHES "^src/(dict/[^/]+)/")
+    set(unit ${CMAKE_MATCH_1})
+  elseif(path MATCHES "^src/([^/]+)/")
+    set(unit ${CMAKE_MATCH_1})
+  elseif(path MATCHES "^((tools|tests)/[^/]+)/")
+    set(unit ${CMAKE_MATCH_1})
+  elseif(path MATCHES "^(bench|fuzz)/")
+    set(unit ${CMAKE_MATCH_1})
+  elseif(NOT path STREQUAL "")
+    set(unit other)
+  endif()
+  set(${var} ${unit} PARENT_SCOPE)
+  set(${var}_path ${path} PARENT_SCOPE)
+endfunction()
+
+function(allowed from to to_path var)
+  set(ok FALSE)
+  if(to STREQUAL from OR to STREQUAL "public")
+    set(ok TRUE)
+  else()
+    foreach(entry IN LISTS allow_${from})
+      if(entry STREQUAL to OR entry STREQUAL to_path OR (entry MATCHES "/\\*$" AND to MATCHES "^dict/"
+                                                        AND entry STREQUAL "dict/*"))
+        set(ok TRUE)
+        break()
+      endif()
+    endforeach()
+  endif()
+  set(${var} ${ok} PARENT_SCOPE)
+endfunction()
+
+execute_process(COMMAND ${NINJA} -C ${BUILD_DIR} -t deps OUTPUT_VARIABLE deps RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "The layer check could not read Ninja's record of the headers (${NINJA} -t deps).")
+endif()
+# The record of each object file, then its files one per line: keep those
+# lines and the files of the tree (the system's headers are no concern).
+string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" tree "${SOURCE_DIR}")
+string(REGEX MATCHALL "(^|\n)([^ \n][^\n]*|    ${tree}/[^\n]*)" lines "${deps}")
+
 set(errors "")
-foreach(source IN LISTS sources)
-  string(REGEX MATCH "^[^/]+" layer "${source}")
-  if(NOT DEFINED rank_${layer})
-    string(APPEND errors "  ${source}: not in a layer\n")
+set(from "")
+set(source "")
+foreach(line IN LISTS lines)
+  string(STRIP "${line}" line)
+  if(line MATCHES ": #deps [0-9]+, deps mtime [0-9]+ \\(([A-Z]+)\\)$")
+    # A new object file: its first file is the source compiled. A record
+    # of an object no longer built (STALE) is no concern.
+    set(valid ${CMAKE_MATCH_1})
+    set(source "")
+    set(from "")
     continue()
   endif()
-  set(dictionary "")
-  if(layer STREQUAL "dict")
-    string(REGEX REPLACE "^dict/([^/]+)/.*" "\\1" dictionary "${source}")
+  if(NOT valid STREQUAL "VALID")
+    continue()
   endif()
-  file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^#include \"")
-  foreach(line IN LISTS includes)
-    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
-    string(REGEX MATCH "^[^/]+" target "${header}")
-    if(target STREQUAL "lexo")
-      continue()  # the public headers, below every layer
+  if(source STREQUAL "")
+    set(source ${line})
+    if(NOT EXISTS ${source} OR NOT source MATCHES "\\.(c|cc|cpp)$")
+      set(valid NO)  # a file since removed, or a record without its source
+      continue()
     endif()
-    if(layer STREQUAL "c")
-      string(APPEND errors "  ${source} (c): includes ${header}; the C interface includes only lexo/ headers\n")
-    elseif(NOT DEFINED rank_${target})
-      string(APPEND errors "  ${source}: includes ${header}, which is in no layer\n")
-    elseif(rank_${target} GREATER rank_${layer})
-      string(APPEND errors "  ${source} (${layer}): includes ${header} (${target}, above)\n")
-    elseif(target STREQUAL "dict" AND layer STREQUAL "dict")
-      string(REGEX REPLACE "^dict/([^/]+)/.*" "\\1" used "${header}")
-      if(NOT used STREQUAL dictionary AND NOT used IN_LIST uses_${dictionary})
-        string(APPEND errors "  ${source}: includes ${header}; dict/${dictionary} is not built on dict/${used}\n")
-      endif()
+    file(REAL_PATH ${source} real)
+    unit_of(${real} from)
+    if(from STREQUAL "" OR from STREQUAL "other")
+      set(valid NO)
     endif()
-  endforeach()
+    continue()
+  endif()
+  if(NOT DEFINED real_${line})
+    file(REAL_PATH ${line} real_${line})
+  endif()
+  unit_of(${real_${line}} to)
+  if(to STREQUAL "")
+    continue()
+  endif()
+  allowed(${from} ${to} "${to_path}" ok)
+  if(NOT ok)
+    file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
+    string(APPEND errors "  ${shown} (${from}) reads ${to_path} (${to})\n")
+  endif()
 endforeach()
 if(errors)
-  message(FATAL_ERROR "Includes that run against the layers:\n${errors}")
+  message(FATAL_ERROR "Files read against the layer rule (cmake/CheckLayers.cmake says what each folder may use):\n"
+                      "${errors}")
 endif()
 file(WRITE ${STAMP} "")

@@ -1,4 +1,4 @@
-# The case table of the Linux text rules (src/platform/CaseTable.h), generated
+# The case table of the Linux text rules (src/text/CaseTable.h), generated
 # at build time from utf8proc's data by tools/casegen and compiled into the
 # library, which then needs no Unicode library at run time: utf8proc is needed
 # to build only. Windows keeps the system's rules, so nothing is generated for
@@ -18,9 +18,9 @@ function(lexo_add_case_table target)
     # A build tool, kept apart from what a host would run (bin/).
     set_target_properties(lexo_casegen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/casegen)
   endif()
-  set(out ${CMAKE_CURRENT_BINARY_DIR}/generated/CaseTable.cpp)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/text/generated/CaseTable.cpp)
   add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/generated
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/text/generated
     COMMAND lexo_casegen ${out}
     DEPENDS lexo_casegen
     COMMENT "Generating the case table from utf8proc"

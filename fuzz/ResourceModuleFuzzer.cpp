@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the resource module reader as the language pack and
+// Feeds arbitrary bytes to the pack reader as the language pack and
 // reads it in the three ways the library does: the whole pack at once
 // (ReadAllStrings, the load), block by block (ReadStringBlock, the load when
 // the pack cannot be read at once) and one string at a time (ReadString).
@@ -7,12 +7,9 @@
 // of the identifier space. A text read must come with no error, and every
 // error must have a text.
 //
-// The bytes go into an in-memory file that the reader opens by path, so the
-// reader runs exactly as it does on a pack on disk. The language preference
+// The reader parses the bytes in memory through the same layers it reads a
+// pack on disk with; only the byte source differs. The language preference
 // is taken from the input, so runs are deterministic whatever the locale.
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -24,20 +21,20 @@
 #include <vector>
 
 #include "core/StringSource.h"
-#include "platform/ResourceModule.h"
+#include "pe/ByteSource.h"
+#include "pe/PeStringTable.h"
 #include "tables/PackSchema.h"
 
 namespace {
 
 using lexo::platform::LanguagePreference;
+using lexo::platform::MemoryByteSource;
+using lexo::platform::PeStringTable;
 using lexo::platform::ResourceError;
-using lexo::platform::ResourceModule;
 using Blocks = std::map<uint32_t, std::vector<std::string>>;
 
 struct Target {
   std::vector<unsigned> ids = lexo::tables::PackIdentifiers();
-  int fd = memfd_create("lexo-fuzz-module", MFD_CLOEXEC);
-  std::string path = "/proc/self/fd/" + std::to_string(fd);
 };
 
 void Check(bool condition) {
@@ -62,7 +59,7 @@ void CheckLength(const std::string& text, size_t max_chars) {
 
 // Reads string `id` alone and checks it against its block, as read by block
 // and (when `all` is not null) as read with the whole pack.
-void CheckString(const ResourceModule& module, uint32_t id, size_t max_chars, const std::vector<std::string>& block,
+void CheckString(const PeStringTable& module, uint32_t id, size_t max_chars, const std::vector<std::string>& block,
                  const Blocks* all) {
   ResourceError error;
   const std::string text = module.ReadString(id, max_chars, &error);
@@ -76,7 +73,7 @@ void CheckString(const ResourceModule& module, uint32_t id, size_t max_chars, co
   }
 }
 
-std::vector<std::string> ReadBlock(const ResourceModule& module, uint32_t id, size_t max_chars) {
+std::vector<std::string> ReadBlock(const PeStringTable& module, uint32_t id, size_t max_chars) {
   ResourceError error;
   std::vector<std::string> block = module.ReadStringBlock(id, max_chars, &error);
   CheckDescribed(error);
@@ -89,13 +86,6 @@ std::vector<std::string> ReadBlock(const ResourceModule& module, uint32_t id, si
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Target* const target = new Target;
   g_described = 0;
-  Check(target->fd >= 0);
-  Check(ftruncate(target->fd, 0) == 0);
-  for (size_t done = 0; done < size;) {
-    const ssize_t n = pwrite(target->fd, data + done, size - done, static_cast<off_t>(done));
-    Check(n > 0);
-    done += static_cast<size_t>(n);
-  }
 
   // None, French, German with English, Italian with French: each reaches a
   // different step of the language choice.
@@ -103,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const LanguagePreference& languages = kPreferences[size == 0 ? 0 : data[size / 2] % 4];
 
   ResourceError error;
-  std::unique_ptr<ResourceModule> module = ResourceModule::Open(target->path, languages, &error);
+  std::unique_ptr<PeStringTable> module =
+      PeStringTable::Open(std::make_unique<MemoryByteSource>(data, size), languages, &error);
   CheckDescribed(error);
   Check((module == nullptr) == !error.ok());
   if (module == nullptr) return 0;

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/Text.h"
+#include "text/Text.h"
 #include "unit/CaseReference.h"
 
 namespace {

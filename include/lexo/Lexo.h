@@ -311,6 +311,28 @@ class XLexoSignalKAPI {
 
 namespace _Lexo {
 
+// Which language pack the library read when it loaded. The load opens
+// ResourceDLL.dll in the folder named by LEXO_PACK_DIR when that is set and
+// not empty, else in the host executable's folder; what it found then stays
+// the answer for the library's life.
+class XLexoPackAPI {
+ public:
+  // 0. Whether the load opened a pack and read its strings. False when the
+  //    file was missing or not a readable module: every localized name is
+  //    then "" (the lookups by internal name keep working).
+  virtual bool IsPackLoaded() = 0;
+  // 1. The path of the module the load read, in UTF-8 on every system (a
+  //    folder name may hold characters the ANSI code page lacks); "" when no
+  //    pack was read.
+  virtual CString GetPackPath() = 0;
+  // 2. The language of the module's strings, from its LANGUAGE statement, as
+  //    a language code without territory ("fr" for French of France or of
+  //    Canada, "nb" for Norwegian Bokmal): the name of the pack's folder in
+  //    lang/. "" when no pack was read, or when its strings are in several
+  //    languages or in one without a known code.
+  virtual CString GetPackLanguage() = 0;
+};
+
 // The root interface. Each operation returns the same pointer on every call.
 class XLexoAPI {
  public:
@@ -320,6 +342,7 @@ class XLexoAPI {
   virtual _Translate::XTranslateAPI* GetTranslateAPI() = 0;           // 3
   virtual _Unit::XLexoUnitConversionAPI* GetUnitConversionAPI() = 0;  // 4
   virtual _SignalK::XLexoSignalKAPI* GetSignalKAPI() = 0;             // 5
+  virtual XLexoPackAPI* GetPackAPI() = 0;                             // 6
 };
 
 }  // namespace _Lexo

@@ -8,9 +8,16 @@
  * below give each operation's meaning in short, Lexo.h gives it in full.
  *
  * The library loads, and reads the language pack, when LexoC is loaded: it
- * reads ResourceDLL.dll from the folder named by the environment variable
- * LEXO_PACK_DIR when that is set and not empty, else from the folder of the
- * host executable.
+ * reads ResourceDLL.dll (LEXO_PACK_FILE_NAME) from the folder named by the
+ * environment variable LEXO_PACK_DIR (LEXO_PACK_DIR_VARIABLE) when that is
+ * set and not empty, else from the folder of the host executable. The
+ * variable is read then, once: a host linked with LexoC that sets it in
+ * main() is too late, the library has loaded before main() runs and keeps
+ * the pack it read (by default the one beside the executable). Two ways
+ * work: set it in the environment the host starts with (a launcher script,
+ * the service's configuration), or set it and then open LexoC at run time
+ * (dlopen, LoadLibrary) in a process that has not loaded it yet.
+ * lexo_pack_loaded, lexo_pack_path and lexo_pack_language say what was read.
  *
  * Conventions of every function:
  *  - Only int, unsigned, double, size_t, const char* and pointers to them
@@ -67,8 +74,28 @@ extern "C" {
 /* The text of an internal name that no name names (lexo_translation_internal_from_*). */
 #define LEXO_NO_INTERNAL_NAME "---"
 
+/* The environment variable naming the folder the pack is read from, and the
+ * pack's file name. */
+#define LEXO_PACK_DIR_VARIABLE "LEXO_PACK_DIR"
+#define LEXO_PACK_FILE_NAME "ResourceDLL.dll"
+
 /* The version of the library, "major.minor.patch". */
 LEXO_C_API const char* lexo_version(void);
+
+/* --- The language pack the library read when it loaded. --- */
+
+/* 1 when the load opened a pack and read its strings; 0 when the file was
+ * missing or not a readable module, in which case every localized name is ""
+ * (lookups by internal name keep working). */
+LEXO_C_API int lexo_pack_loaded(void);
+/* The path of the module the load read, as the library opened it (the folder
+ * and LEXO_PACK_FILE_NAME); "" when no pack was read. */
+LEXO_C_API size_t lexo_pack_path(char* buffer, size_t size);
+/* The language of the module's strings, from its LANGUAGE statement, as a
+ * language code without territory ("fr", "nb"), the name of the pack's
+ * folder in lang/; "" when no pack was read, or when its strings are in
+ * several languages or in one without a known code. */
+LEXO_C_API size_t lexo_pack_language(char* buffer, size_t size);
 
 /* --- Data kinds: the catalogue 1 to 144 (without 38, 47, 48, 49), and the
  * negative kinds registered by the host (its first is -3). --- */

@@ -12,12 +12,9 @@
 #include <utility>
 
 #include "lexo/Lexo.h"
-
+#include "text/Utf8.h"
 #if defined(_WIN32)
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "text/CodePage.h"
 #endif
 
 namespace {
@@ -29,6 +26,7 @@ _Unit::XLexoUnitConversionAPI& Conversions() { return *Api().GetUnitConversionAP
 _GeoMag::XLexoGeoMagAPI& North() { return *Api().GetGeoMagAPI(); }
 _Translate::XTranslateAPI& Registry() { return *Api().GetTranslateAPI(); }
 _SignalK::XLexoSignalKAPI& SignalK() { return *Api().GetSignalKAPI(); }
+_Lexo::XLexoPackAPI& Pack() { return *Api().GetPackAPI(); }
 
 template <class R, class F>
 R Guarded(R fallback, F&& operation) noexcept {
@@ -39,66 +37,8 @@ R Guarded(R fallback, F&& operation) noexcept {
   }
 }
 
-// Length of the valid UTF-8 sequence at text[i], or 0 when there is none
-// (a stray byte, an overlong form, a surrogate, a cut sequence).
-size_t SequenceLength(const std::string& text, size_t i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char b0 = byte(i);
-  if (b0 < 0x80) return 1;
-  size_t length = 0;
-  unsigned cp = 0;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    length = 2;
-    cp = b0 & 0x1Fu;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    length = 3;
-    cp = b0 & 0x0Fu;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    length = 4;
-    cp = b0 & 0x07u;
-  } else {
-    return 0;
-  }
-  if (text.size() - i < length) return 0;
-  for (size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (byte(i + k) & 0x3Fu);
-  }
-  const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
-  const bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
-  return overlong || surrogate || cp > 0x10FFFF ? 0 : length;
-}
-
-bool IsUtf8(const std::string& text) {
-  for (size_t i = 0; i < text.size();) {
-    const size_t length = SequenceLength(text, i);
-    if (length == 0) return false;
-    i += length;
-  }
-  return true;
-}
-
 #if defined(_WIN32)
-
-std::wstring Wide(UINT codePage, DWORD flags, const std::string& text) {
-  if (text.empty() || text.size() > static_cast<size_t>(INT_MAX)) return std::wstring();
-  const int n = MultiByteToWideChar(codePage, flags, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  if (n <= 0) return std::wstring();
-  std::wstring wide(static_cast<size_t>(n), L'\0');
-  MultiByteToWideChar(codePage, flags, text.data(), static_cast<int>(text.size()), &wide[0], n);
-  return wide;
-}
-
-std::string Narrow(UINT codePage, const std::wstring& wide) {
-  if (wide.empty() || wide.size() > static_cast<size_t>(INT_MAX)) return std::string();
-  const int length = static_cast<int>(wide.size());
-  const int n = WideCharToMultiByte(codePage, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
-  if (n <= 0) return std::string();
-  std::string text(static_cast<size_t>(n), '\0');
-  WideCharToMultiByte(codePage, 0, wide.data(), length, &text[0], n, nullptr, nullptr);
-  return text;
-}
-
+using lexo::text::CodePage;
 #endif
 
 // A text from the host in the form the C++ interface takes; spelled is false
@@ -108,13 +48,10 @@ std::string Narrow(UINT codePage, const std::wstring& wide) {
 struct In {
   explicit In(const char* utf8) {
     std::string text = utf8 != nullptr ? utf8 : "";
-    spelled = IsUtf8(text);
+    spelled = lexo::text::utf8::IsValid(text);
 #if defined(_WIN32)
-    if (spelled && !text.empty() && GetACP() != CP_UTF8) {
-      const std::wstring wide = Wide(CP_UTF8, MB_ERR_INVALID_CHARS, text);
-      std::string ansi = Narrow(CP_ACP, wide);
-      spelled = !wide.empty() && Wide(CP_ACP, 0, ansi) == wide;
-      text = std::move(ansi);
+    if (spelled && !text.empty() && !lexo::text::AnsiIsUtf8()) {
+      text = lexo::text::Recode(text, CodePage::kUtf8, CodePage::kAnsi, &spelled);
     }
 #endif
     value = CString(std::move(text));
@@ -126,7 +63,7 @@ struct In {
 // A text of the C++ interface in UTF-8.
 std::string Utf8(const CString& text) {
 #if defined(_WIN32)
-  if (GetACP() != CP_UTF8) return Narrow(CP_UTF8, Wide(CP_ACP, 0, text.GetStdString()));
+  if (!lexo::text::AnsiIsUtf8()) return lexo::text::Recode(text.GetStdString(), CodePage::kAnsi, CodePage::kUtf8);
 #endif
   return text.GetStdString();
 }
@@ -135,13 +72,7 @@ std::string Utf8(const CString& text) {
 // not part of valid UTF-8 counts as one character. Returns the whole length.
 size_t Write(const std::string& text, char* buffer, size_t size) {
   if (buffer != nullptr && size > 0) {
-    size_t kept = 0;
-    while (kept < text.size()) {
-      const size_t length = SequenceLength(text, kept);
-      const size_t step = length == 0 ? 1 : length;
-      if (kept + step > size - 1) break;
-      kept += step;
-    }
+    const size_t kept = lexo::text::utf8::PrefixOfBytes(text, size - 1);
     std::memcpy(buffer, text.data(), kept);
     buffer[kept] = '\0';
   }
@@ -229,6 +160,18 @@ int EnumLookup(int type, const char* name, int (_Donnees::XLexoDataAPI::*lookup)
 extern "C" {
 
 const char* lexo_version(void) { return LEXO_C_VERSION; }
+
+// The pack. Its path is UTF-8 already on every system.
+
+int lexo_pack_loaded(void) {
+  return Guarded(0, [] { return Pack().IsPackLoaded() ? 1 : 0; });
+}
+size_t lexo_pack_path(char* buffer, size_t size) {
+  return TextOut(buffer, size, [] { return Pack().GetPackPath().GetStdString(); });
+}
+size_t lexo_pack_language(char* buffer, size_t size) {
+  return TextOut(buffer, size, [] { return Pack().GetPackLanguage().GetStdString(); });
+}
 
 // Data kinds.
 

@@ -4,8 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Platform.h"
-#include "platform/ResourceModule.h"
+#include "os/Platform.h"
+#include "os/ResourceModule.h"
+#include "pe/ResourceLanguage.h"
 
 namespace lexo {
 
@@ -54,6 +55,20 @@ class MemorySource final : public StringSource {
   const std::map<unsigned, std::string>& texts_;
 };
 
+// The language code of a module's strings, without territory ("fr" for
+// French of France or of Canada): the packs' folders are named so. Empty when
+// the blocks are in several languages, or in one without a known code.
+std::string LanguageOf(const platform::ResourceModule& module) {
+  std::string code;
+  for (const uint16_t langid : module.Languages()) {
+    std::string locale = platform::LocaleOfLanguage(langid);
+    locale = locale.substr(0, locale.find('_'));
+    if (locale.empty() || (!code.empty() && locale != code)) return std::string();
+    code = std::move(locale);
+  }
+  return code;
+}
+
 }  // namespace
 
 std::string FilePackEnv::OpenedPack::GetString(unsigned id) const {
@@ -65,12 +80,19 @@ std::string FilePackEnv::OpenedPack::GetString(unsigned id) const {
   // in one piece where the module can, else one block of 16 at a time.
   if (id > 0xFFFF) return std::string();
   if (!readAll) {
-    readAll = true;
-    complete = module->ReadAllStrings(kMaxStringChars, &blocks);
-    if (complete && !blocks.empty()) {
-      byBlock.assign(blocks.rbegin()->first + 1, nullptr);
-      for (const auto& [number, strings] : blocks) byBlock[number] = &strings;
+    // Built aside and kept only once whole, so that a read that fails (out
+    // of memory) leaves the cache as it was, to be tried again.
+    std::map<uint32_t, std::vector<std::string>> read;
+    const bool whole = module->ReadAllStrings(kMaxStringChars, &read);
+    std::vector<const std::vector<std::string>*> index;
+    if (whole && !read.empty()) index.assign(read.rbegin()->first + 1, nullptr);
+    blocks.swap(read);
+    for (const auto& [number, strings] : blocks) {
+      if (number < index.size()) index[number] = &strings;
     }
+    byBlock.swap(index);
+    complete = whole;
+    readAll = true;
   }
   const unsigned block = id / 16;
   if (complete) {
@@ -79,7 +101,7 @@ std::string FilePackEnv::OpenedPack::GetString(unsigned id) const {
   }
   auto known = blocks.find(block);
   if (known == blocks.end()) known = blocks.emplace(block, module->ReadStringBlock(id, kMaxStringChars)).first;
-  return known->second[id % 16];
+  return id % 16 < known->second.size() ? known->second[id % 16] : std::string();
 }
 
 FilePackEnv::FilePackEnv() : FilePackEnv(platform::PackFolder() + kResourceModuleName) {}
@@ -94,6 +116,7 @@ std::unique_ptr<StringSource> FilePackEnv::OpenSource() {
   if (loading_ && opened->module != nullptr) {
     opened->shared = true;
     shared_ = opened;
+    if (!loaded_.read) loaded_ = PackRecord{true, path_, LanguageOf(*opened->module)};
   }
   return std::make_unique<FileSource>(std::move(opened));
 }

@@ -6,6 +6,9 @@
 
 #define LEXO_C_FUNCTIONS(X) \
   X(lexo_version) \
+  X(lexo_pack_loaded) \
+  X(lexo_pack_path) \
+  X(lexo_pack_language) \
   X(lexo_data_first) \
   X(lexo_data_end) \
   X(lexo_data_next) \

@@ -356,6 +356,31 @@ static void Registrations(void) {
   CHECK(p_lexo_data_from_any_name("\xce\xa9\xce\xbb\xce\xb2 no kind") == LEXO_DATA_TYPE_END);
 }
 
+/* The pack the load read: the file in LEXO_PACK_DIR, in the language its
+ * folder is named for; nothing without a pack. */
+static void PackRead(int withPack) {
+  char path[4096], language[64];
+  const char* folder = getenv(LEXO_PACK_DIR_VARIABLE);
+  const size_t length = p_lexo_pack_path(path, sizeof path);
+  const char* slash;
+  CHECK(folder != NULL);
+  if (folder == NULL) return;
+  CHECK(p_lexo_pack_loaded() == withPack);
+  CHECK(p_lexo_pack_language(language, sizeof language) == strlen(language));
+  CHECK(p_lexo_pack_path(NULL, 0) == length);
+  if (!withPack) {
+    CHECK(length == 0 && path[0] == '\0');
+    CHECK(language[0] == '\0');
+    return;
+  }
+  CHECK(length == strlen(folder) + 1 + strlen(LEXO_PACK_FILE_NAME));
+  CHECK(strncmp(path, folder, strlen(folder)) == 0);
+  CHECK(length < sizeof path && strcmp(path + length - strlen(LEXO_PACK_FILE_NAME), LEXO_PACK_FILE_NAME) == 0);
+  slash = strrchr(folder, '/');
+  if (slash == NULL || (strrchr(folder, '\\') != NULL && strrchr(folder, '\\') > slash)) slash = strrchr(folder, '\\');
+  CHECK(slash != NULL && strcmp(language, slash + 1) == 0);
+}
+
 /* Conversions and Signal K: the answers hold together whatever they are. */
 static void ConversionsAndSignalK(void) {
   const int numbers[] = {INT_MIN, -1, 0, 1, 3, 7, 8, 29, 55, 56, INT_MAX};
@@ -450,6 +475,7 @@ int main(int argc, char** argv) {
   if (failures > 0) return 1;
   Walks();
   TextsOut();
+  PackRead(withPack);
   LocalizedNames(withPack);
   Lists();
   Labels(withPack);

@@ -426,4 +426,29 @@ TEST(CInterface, VersionAndReports) {
   EXPECT_EQ(host::CountReports(loadReport), static_cast<size_t>(std::atoi(expected)));
 }
 
+// The pack the load read: the C functions give the slots' answers, which
+// name the file in LEXO_PACK_DIR and its folder's language, or nothing
+// (and the 287 reports) without a pack.
+TEST(CInterface, PackTheLoadRead) {
+  _Lexo::XLexoPackAPI& pack = *api->GetPackAPI();
+  EXPECT_EQ(api->GetPackAPI(), &pack);
+  const std::string folder = std::getenv(LEXO_PACK_DIR_VARIABLE);
+  const bool read = std::atoi(std::getenv("LEXO_TEST_REPORTS")) == 0;
+  EXPECT_EQ(pack.IsPackLoaded(), read);
+  EXPECT_EQ(c.lexo_pack_loaded(), read ? 1 : 0);
+  EXPECT_EQ(Text([](char* b, size_t n) { return c.lexo_pack_path(b, n); }), pack.GetPackPath().GetStdString());
+  EXPECT_EQ(Text([](char* b, size_t n) { return c.lexo_pack_language(b, n); }), pack.GetPackLanguage().GetStdString());
+  if (!read) {
+    EXPECT_EQ(pack.GetPackPath(), "");
+    EXPECT_EQ(pack.GetPackLanguage(), "");
+    return;
+  }
+  const std::string path = pack.GetPackPath().GetStdString();
+  ASSERT_EQ(path.size(), folder.size() + 1 + std::strlen(LEXO_PACK_FILE_NAME)) << path;
+  EXPECT_EQ(path.substr(0, folder.size()), folder);
+  EXPECT_TRUE(path[folder.size()] == '/' || path[folder.size()] == '\\') << path;
+  EXPECT_EQ(path.substr(folder.size() + 1), LEXO_PACK_FILE_NAME);
+  EXPECT_EQ(pack.GetPackLanguage().GetStdString(), folder.substr(folder.find_last_of("/\\") + 1));
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/ResourceModule.h"
+#include "os/ResourceModule.h"
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -22,8 +22,8 @@
 #include <gtest/gtest.h>
 
 #include "LocaleCases.h"
-#include "platform/ResourceLanguage.h"
-#include "platform/ResourceTree.h"
+#include "pe/ResourceLanguage.h"
+#include "pe/ResourceTree.h"
 
 namespace lexo {
 namespace platform {

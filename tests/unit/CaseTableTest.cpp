@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Text.h"
+#include "text/Text.h"
 #include "unit/CaseReference.h"
 
 namespace {

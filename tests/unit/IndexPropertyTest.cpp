@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Text.h"
+#include "text/Text.h"
 #include "tables/Numbering.h"
 #include "unit/ModuleFixture.h"
 

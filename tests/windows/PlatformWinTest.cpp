@@ -13,10 +13,10 @@
 #undef ReadString  // the reader's, not the system's macro
 #include "core/Compose.h"
 #include "core/StringSource.h"
-#include "platform/Platform.h"
-#include "platform/ResourceModule.h"
-#include "platform/Text.h"
-#include "platform/WinPath.h"
+#include "os/Platform.h"
+#include "os/ResourceModule.h"
+#include "text/Text.h"
+#include "os/WinPath.h"
 
 namespace {
 

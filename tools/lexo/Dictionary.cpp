@@ -11,13 +11,6 @@
 #include "Inspect.h"
 #include "Output.h"
 
-#if defined(_WIN32)
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#endif
-
 namespace lexotool {
 namespace {
 
@@ -25,40 +18,13 @@ using _Donnees::XLexoDataAPI;
 using _GeoMag::XLexoGeoMagAPI;
 using _Unit::XLexoUnitAPI;
 
-#if defined(_WIN32)
-std::string Recode(UINT from, UINT to, const std::string& text) {
-  if (text.empty() || text.size() > static_cast<size_t>(INT_MAX)) return text;
-  const int n = static_cast<int>(text.size());
-  const int wideLength = MultiByteToWideChar(from, 0, text.data(), n, nullptr, 0);
-  if (wideLength <= 0) return text;
-  std::wstring wide(static_cast<size_t>(wideLength), L'\0');
-  MultiByteToWideChar(from, 0, text.data(), n, &wide[0], wideLength);
-  const int length = WideCharToMultiByte(to, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<size_t>(length > 0 ? length : 0), '\0');
-  if (length > 0) WideCharToMultiByte(to, 0, wide.data(), wideLength, &out[0], length, nullptr, nullptr);
-  return out;
-}
-#endif
-
 // A text of the library in UTF-8, as the program writes it: on Windows the
 // interfaces speak the ANSI code page.
-std::string Str(const CString& s) {
-#if defined(_WIN32)
-  return Recode(CP_ACP, CP_UTF8, s.GetStdString());
-#else
-  return s.GetStdString();
-#endif
-}
+std::string Str(const CString& s) { return Utf8OfLibraryText(s.GetStdString()); }
 
 // A text of Str back in the library's form, to compare it with an argument
 // as the library compares.
-std::string LibraryForm(const std::string& utf8) {
-#if defined(_WIN32)
-  return Recode(CP_UTF8, CP_ACP, utf8);
-#else
-  return utf8;
-#endif
-}
+std::string LibraryForm(const std::string& utf8) { return LibraryTextOfUtf8(utf8); }
 
 // A whole decimal integer, or false.
 bool ParseInt(const std::string& text, int* value) {

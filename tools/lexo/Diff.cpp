@@ -6,7 +6,7 @@
 #include "Output.h"
 #include "Pack.h"
 #include "Readers.h"
-#include "platform/Text.h"
+#include "text/Text.h"
 
 namespace lexotool {
 namespace {

@@ -14,16 +14,11 @@
 #include "Readers.h"
 #include "core/Compose.h"
 #include "core/StringSource.h"
-#include "platform/ResourceModule.h"
-#include "platform/Text.h"
+#include "os/ResourceModule.h"
+#include "text/Text.h"
+#include "text/Utf8.h"
 #include "tables/Catalogue.h"
 #include "tables/PackSchema.h"
-
-#if defined(_WIN32)
-#include <windows.h>
-
-#include "platform/WinPath.h"
-#endif
 
 namespace lexotool {
 namespace {
@@ -32,22 +27,11 @@ bool IsBlank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return lexo::text::IsSpace(c); });
 }
 
+namespace utf8 = lexo::text::utf8;
+
 // The text as the library holds it: on Windows in the ANSI code page, in
 // which it compares names.
-std::string LibraryForm(const std::string& utf8) {
-#if defined(_WIN32)
-  const std::wstring wide = lexo::platform::WideFromNarrow(utf8);
-  const int length =
-      WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<size_t>(length > 0 ? length : 0), '\0');
-  if (length > 0) {
-    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), out.data(), length, nullptr, nullptr);
-  }
-  return out;
-#else
-  return utf8;
-#endif
-}
+std::string LibraryForm(const std::string& utf8) { return LibraryTextOfUtf8(utf8); }
 
 bool SameName(const std::string& a, const std::string& b) { return EqualsNoCase(LibraryForm(a), LibraryForm(b)); }
 
@@ -175,12 +159,8 @@ std::vector<std::string> OutsideWindows1252(const std::string& text) {
                                    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
   std::vector<std::string> out;
   for (size_t i = 0; i < text.size();) {
-    const size_t length = std::max<size_t>(Utf8SequenceLength(text, i), 1);
-    unsigned cp = static_cast<unsigned char>(text[i]);
-    if (length > 1) {
-      cp &= 0x7Fu >> length;
-      for (size_t k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
-    }
+    uint32_t cp = static_cast<unsigned char>(text[i]);
+    const size_t length = std::max<size_t>(utf8::Decode(text, i, &cp), 1);
     const bool ansi = cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF && length > 1) ||
                       std::find(std::begin(kHigh), std::end(kHigh), cp) != std::end(kHigh);
     const std::string character = text.substr(i, length);
@@ -191,43 +171,22 @@ std::vector<std::string> OutsideWindows1252(const std::string& text) {
 }
 
 std::string CodePointName(const std::string& character) {
-  unsigned cp = static_cast<unsigned char>(character[0]);
-  if (character.size() > 1) {
-    cp &= 0x7Fu >> character.size();
-    for (size_t k = 1; k < character.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(character[k]) & 0x3Fu);
-  }
+  uint32_t cp = static_cast<unsigned char>(character[0]);
+  utf8::Decode(character, 0, &cp);
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "U+%04X", cp);
   return buffer;
 }
 
-// The parts of a short label as the composition joins them: a piece, with
-// the pieces that fill its placeholders; and the pieces of each part.
-struct LabelPart {
-  std::string text;
-  std::vector<unsigned> ids;
-};
-
-std::vector<LabelPart> LabelParts(const lexo::StringSource& source, const std::vector<unsigned>& ids) {
-  std::vector<LabelPart> parts;
-  for (unsigned id : ids) {
-    std::string piece = source.GetString(id);
-    lexo::text::TrimLeft(piece);
-    lexo::text::TrimRight(piece);
-    bool filled = false;
-    for (const char* token : {"%1", "%2"}) {
-      for (LabelPart& part : parts) {
-        for (size_t at = part.text.find(token); at != std::string::npos;
-             at = part.text.find(token, at + piece.size())) {
-          part.text.replace(at, 2, piece);
-          if (!filled) part.ids.push_back(id);
-          filled = true;
-        }
-      }
-      if (filled) break;
-    }
-    if (!filled && !piece.empty()) parts.push_back(LabelPart{piece, {id}});
-  }
+// The parts of a short label as the library composes it (a piece, with the
+// pieces that fill its placeholders), without the empty ones and the white
+// space that ends the label.
+std::vector<lexo::ComposedPart> LabelParts(const lexo::StringSource& source, const std::vector<unsigned>& ids) {
+  std::vector<lexo::ComposedPart> parts = lexo::ComposeParts(source, ids.data(), ids.size());
+  if (!parts.empty()) lexo::text::TrimRight(parts.back().text);
+  parts.erase(
+      std::remove_if(parts.begin(), parts.end(), [](const lexo::ComposedPart& part) { return part.text.empty(); }),
+      parts.end());
   return parts;
 }
 
@@ -250,8 +209,8 @@ void CheckShortTexts(const Identifiers& ids, const lexo::StringSource& source, F
   }
   for (const Label& label : ids.labels) {
     if (!label.reader.isShort) continue;
-    const std::vector<LabelPart> parts = LabelParts(source, label.ids);
-    for (const LabelPart& part : parts) {
+    const std::vector<lexo::ComposedPart> parts = LabelParts(source, label.ids);
+    for (const lexo::ComposedPart& part : parts) {
       if (DisplayWidth(part.text) <= kShortTextLimit) continue;
       findings.Add(part.ids, tooLong(parts.size() == 1 ? "short label" : "part of a short label", part.text),
                    {label.reader});
@@ -316,15 +275,7 @@ int CheckPack(const std::string& path, std::FILE* out, std::FILE* err) {
   // Names as the library reads them, cut to its length limit.
   std::map<unsigned, std::string> cut;
   for (const auto& [id, text] : pack.texts) {
-    std::string kept = text;
-    size_t chars = 0;
-    for (size_t i = 0; i < kept.size(); ++i) {
-      if ((static_cast<unsigned char>(kept[i]) & 0xC0) != 0x80 && chars++ == lexo::kMaxStringChars) {
-        kept.resize(i);
-        break;
-      }
-    }
-    cut[id] = kept;
+    cut[id] = text.substr(0, utf8::PrefixOfChars(text, lexo::kMaxStringChars));
   }
   lexo::MemoryPackEnv env(cut);
   const std::unique_ptr<lexo::StringSource> source = env.OpenSource();

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/ResourceLanguage.h"
+#include "pe/ResourceLanguage.h"
 
 namespace lexotool {
 

@@ -2,24 +2,16 @@
 
 #include <algorithm>
 
+#include "text/Utf8.h"
 #if defined(_WIN32)
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "text/CodePage.h"
+#include "text/WinApi.h"
 #endif
 
 namespace lexotool {
 namespace {
 
-// The code point of the valid UTF-8 sequence of length bytes at text[i].
-unsigned CodePointAt(const std::string& text, size_t i, size_t length) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[i + k]); };
-  if (length == 1) return byte(0);
-  unsigned cp = byte(0) & (0x7Fu >> length);
-  for (size_t k = 1; k < length; ++k) cp = (cp << 6) | (byte(k) & 0x3Fu);
-  return cp;
-}
+namespace utf8 = lexo::text::utf8;
 
 // Characters that show as nothing or as a space, which a reader cannot tell
 // apart from a space or from each other.
@@ -29,50 +21,17 @@ bool IsInvisible(unsigned cp) {
 
 }  // namespace
 
-size_t Utf8SequenceLength(const std::string& text, size_t i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char b0 = byte(i);
-  if (b0 < 0x80) return 1;
-  size_t length = 0;
-  unsigned cp = 0;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    length = 2;
-    cp = b0 & 0x1Fu;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    length = 3;
-    cp = b0 & 0x0Fu;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    length = 4;
-    cp = b0 & 0x07u;
-  } else {
-    return 0;
-  }
-  if (text.size() - i < length) return 0;
-  for (size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (byte(i + k) & 0x3Fu);
-  }
-  const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
-  const bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
-  if (overlong || surrogate || cp > 0x10FFFF) return 0;
-  return length;
-}
+size_t Utf8SequenceLength(const std::string& text, size_t i) { return utf8::Decode(text, i); }
 
-size_t InvalidUtf8At(const std::string& text, size_t from) {
-  for (size_t i = from; i < text.size();) {
-    const size_t length = Utf8SequenceLength(text, i);
-    if (length == 0) return i;
-    i += length;
-  }
-  return std::string::npos;
-}
+size_t InvalidUtf8At(const std::string& text, size_t from) { return utf8::FindInvalid(text, from); }
 
 std::string ExactText(const std::string& text) {
   static const char kHex[] = "0123456789abcdef";
   std::string out = "\"";
   for (size_t i = 0; i < text.size();) {
     const auto u = static_cast<unsigned char>(text[i]);
-    size_t length = Utf8SequenceLength(text, i);
+    uint32_t cp = 0;
+    const size_t length = utf8::Decode(text, i, &cp);
     if (length == 0) {
       // Not UTF-8: the byte itself, so that nothing is lost.
       out += "\\x";
@@ -81,7 +40,6 @@ std::string ExactText(const std::string& text) {
       ++i;
       continue;
     }
-    const unsigned cp = CodePointAt(text, i, length);
     if (cp == '"' || cp == '\\') {
       out += '\\';
       out += static_cast<char>(cp);
@@ -170,9 +128,26 @@ std::string JsonString(const std::string& text) {
   return out;
 }
 
-size_t DisplayWidth(const std::string& text) {
-  return static_cast<size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+size_t DisplayWidth(const std::string& text) { return utf8::Count(text); }
+
+std::string Utf8OfLibraryText(const std::string& text) {
+#if defined(_WIN32)
+  if (text.empty() || lexo::text::AnsiIsUtf8()) return text;
+  const std::string utf8 = lexo::text::Recode(text, lexo::text::CodePage::kAnsi, lexo::text::CodePage::kUtf8);
+  return utf8.empty() ? text : utf8;
+#else
+  return text;
+#endif
+}
+
+std::string LibraryTextOfUtf8(const std::string& utf8) {
+#if defined(_WIN32)
+  if (utf8.empty() || lexo::text::AnsiIsUtf8()) return utf8;
+  const std::string text = lexo::text::Recode(utf8, lexo::text::CodePage::kUtf8, lexo::text::CodePage::kAnsi);
+  return text.empty() ? utf8 : text;
+#else
+  return utf8;
+#endif
 }
 
 Table::Table(std::vector<Column> columns) : m_columns(std::move(columns)) {}

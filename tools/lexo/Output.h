@@ -40,6 +40,12 @@ size_t InvalidUtf8At(const std::string& text, size_t from = 0);
 // as it is. Leading and trailing spaces stay visible inside the quotes.
 std::string ExactText(const std::string& text);
 
+// A text of the library's interfaces in UTF-8, and back: on Windows they
+// speak the ANSI code page, elsewhere UTF-8. A text that cannot be converted
+// stays as it is.
+std::string Utf8OfLibraryText(const std::string& text);
+std::string LibraryTextOfUtf8(const std::string& utf8);
+
 // Number of characters (code points) of a UTF-8 text, for alignment.
 size_t DisplayWidth(const std::string& text);
 

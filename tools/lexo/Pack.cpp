@@ -5,12 +5,10 @@
 #include <memory>
 
 #include "Output.h"
-#include "platform/ResourceModule.h"
+#include "os/ResourceModule.h"
 
 #if defined(_WIN32)
-#include <windows.h>
-
-#include "platform/WinPath.h"
+#include "os/WinPath.h"
 #endif
 
 namespace lexotool {
@@ -39,27 +37,11 @@ std::string OpenErrorReason(ModuleOpenError error) {
   return "it cannot be opened";
 }
 
-// The module's texts as UTF-8: on Windows the system's loader gives them in
-// the ANSI code page.
-std::string Utf8OfModuleText(const std::string& text) {
-#if defined(_WIN32)
-  if (text.empty()) return text;
-  const int wideLength = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<size_t>(wideLength > 0 ? wideLength : 0), L'\0');
-  if (wideLength <= 0 ||
-      MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), wideLength) <= 0) {
-    return text;
-  }
-  const std::string utf8 = lexo::platform::Utf8FromWide(wide);
-  return utf8.empty() ? text : utf8;
-#else
-  return text;
-#endif
-}
-
 bool ReadModule(const std::string& path, PackTexts* pack, std::FILE* err) {
   lexo::platform::ResourceError error;
-  const std::unique_ptr<ResourceModule> module = ResourceModule::Open(path, &error);
+  // The portable reader on every system: texts in UTF-8 and every fault
+  // named, as on Linux also on Windows.
+  const std::unique_ptr<ResourceModule> module = ResourceModule::OpenPortable(path, &error);
   if (module == nullptr) {
     // A file that is there but is no module: say what in it is wrong, and where.
     const ModuleOpenError kind = lexo::platform::OpenErrorOf(error.reason);
@@ -79,7 +61,7 @@ bool ReadModule(const std::string& path, PackTexts* pack, std::FILE* err) {
   // The reader answers at once for a block the module lacks.
   for (uint32_t id = 0; id <= 0xFFFF; ++id) {
     if (module->ReadString(id, 1).empty()) continue;
-    pack->texts[id] = Utf8OfModuleText(module->ReadString(id, kWholeText));
+    pack->texts[id] = module->ReadString(id, kWholeText);
   }
   return true;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "tables/Catalogue.h"
 #include "tables/PackSchema.h"
 
 namespace lexotool {
@@ -26,11 +25,8 @@ std::string Description(const PackEntry& entry) {
     case Dictionary::kLabels:
       break;
   }
-  for (const lexo::tables::CatalogueRow* row = lexo::tables::CatalogueBegin(); row != lexo::tables::CatalogueEnd();
-       ++row) {
-    if (row->kind == entry.entry) return "data kind " + number + " " + row->internalName;
-  }
-  return "data kind " + number;
+  // A label's entry is its data kind.
+  return "data kind " + number + (*entry.internalName != '\0' ? std::string(" ") + entry.internalName : std::string());
 }
 
 void AddLabel(Identifiers& ids, const PackEntry& entry, bool isShort) {

@@ -1,0 +1,159 @@
+// The layers of the reader put together. Open reads the headers and walks
+// the resource tree once, through a window of the source, to locate each
+// string block in the language chosen; every later read is one checked read
+// of a block (or of the span of all of them) parsed in memory.
+
+#include "pe/PeStringTable.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "pe/PeImage.h"
+#include "pe/ResourceStringBlock.h"
+
+namespace lexo {
+namespace platform {
+
+namespace {
+
+// Largest span of string data read at once by ReadAllStrings.
+constexpr uint64_t kMaxSpanBytes = 16u << 20;
+
+void Set(ResourceError* error, ResourceReason reason, uint32_t block = ResourceError::kNoBlock,
+         uint64_t offset = ResourceError::kNoOffset) {
+  if (error != nullptr) *error = ResourceError{reason, block, offset};
+}
+
+}  // namespace
+
+// The bytes of one block as read: on the stack for the blocks of a real
+// pack (a few hundred bytes each), on the heap beyond.
+struct PeStringTable::BlockBytes {
+  unsigned char local[4096];
+  std::vector<unsigned char> heap;
+  const unsigned char* data = nullptr;
+  uint64_t size = 0;
+};
+
+std::unique_ptr<PeStringTable> PeStringTable::Open(std::unique_ptr<ByteSource> source,
+                                                   const LanguagePreference& languages, ResourceError* error) {
+  ResourceError ignored;
+  if (error == nullptr) error = &ignored;
+  *error = ResourceError{};
+  try {
+    std::unique_ptr<PeStringTable> table(new PeStringTable());
+    table->source_ = std::move(source);
+    // The window and the section table serve the walk only.
+    ByteSourceWindow window(*table->source_);
+    PeImage image;
+    *error = image.Parse(window);
+    if (!error->ok()) return nullptr;
+    table->index_ = IndexStringBlocks(window, image, languages);
+    return table;
+  } catch (...) {
+    Set(error, ResourceReason::kUnreadable);
+    return nullptr;
+  }
+}
+
+// The bytes of a block, as many as the source still gives (a file may have
+// shrunk since it was opened). kFileChanged or kUnreadable when short.
+ResourceReason PeStringTable::ReadBlock(const StringBlockLocation& block, BlockBytes* bytes) const {
+  unsigned char* buf = bytes->local;
+  if (block.size > sizeof(bytes->local)) {
+    bytes->heap.resize(static_cast<size_t>(block.size));
+    buf = bytes->heap.data();
+  }
+  const ResourceReason reason = source_->Read(block.offset, block.size, buf, &bytes->size);
+  bytes->data = buf;
+  return reason;
+}
+
+// The block holding `id`, or null with the reason in *error.
+const StringBlockLocation* PeStringTable::Locate(uint32_t id, ResourceError* error) const {
+  if (id > 0xFFFF) {
+    Set(error, ResourceReason::kIdOutOfRange);
+    return nullptr;
+  }
+  const uint32_t number = id / kStringsPerBlock + 1;
+  const StringBlockLocation* block = index_.Find(number);
+  if (block == nullptr && error != nullptr) *error = index_.WhyMissing(number);
+  return block;
+}
+
+std::string PeStringTable::ReadString(uint32_t id, size_t max_chars, ResourceError* error) const {
+  Set(error, ResourceReason::kNone);
+  try {
+    const StringBlockLocation* block = Locate(id, error);
+    if (block == nullptr || max_chars == 0) return std::string();
+    BlockBytes bytes;
+    const ResourceReason read = ReadBlock(*block, &bytes);
+    std::string text;
+    const ResourceReason parsed = ReadBlockString(bytes.data, bytes.size, id % kStringsPerBlock, max_chars, &text);
+    if (parsed != ResourceReason::kNone) {
+      // A string cut by a short read is the file's fault, not the block's.
+      Set(error, bytes.size < block->size ? read : parsed, block->number, block->offset);
+    }
+    return text;
+  } catch (...) {
+    Set(error, ResourceReason::kUnreadable);
+    return std::string();
+  }
+}
+
+std::vector<std::string> PeStringTable::ReadStringBlock(uint32_t id, size_t max_chars, ResourceError* error) const {
+  Set(error, ResourceReason::kNone);
+  std::vector<std::string> strings(kStringsPerBlock);
+  try {
+    const StringBlockLocation* block = Locate(id, error);
+    if (block == nullptr || max_chars == 0) return strings;
+    BlockBytes bytes;
+    const ResourceReason read = ReadBlock(*block, &bytes);
+    const ResourceReason parsed = ParseStringBlock(bytes.data, bytes.size, max_chars, &strings);
+    if (parsed != ResourceReason::kNone) {
+      Set(error, bytes.size < block->size ? read : parsed, block->number, block->offset);
+    }
+    return strings;
+  } catch (...) {
+    Set(error, ResourceReason::kUnreadable);
+    return std::vector<std::string>(kStringsPerBlock);
+  }
+}
+
+bool PeStringTable::ReadAllStrings(size_t max_chars, std::map<uint32_t, std::vector<std::string>>* blocks) const {
+  try {
+    blocks->clear();
+    const std::vector<StringBlockLocation>& located = index_.blocks;
+    if (max_chars == 0 || located.empty()) return true;
+    uint64_t start = UINT64_MAX;
+    uint64_t end = 0;
+    for (const StringBlockLocation& block : located) {
+      if (block.offset < start) start = block.offset;
+      // Blocks lie within the source as it was opened: no wrap.
+      if (block.offset + block.size > end) end = block.offset + block.size;
+    }
+    if (end - start > kMaxSpanBytes) return false;
+    std::vector<unsigned char> span(static_cast<size_t>(end - start));
+    if (source_->Read(start, span.size(), span.data()) != ResourceReason::kNone) return false;
+    for (const StringBlockLocation& block : located) {
+      ParseStringBlock(span.data() + (block.offset - start), block.size, max_chars, &(*blocks)[block.number - 1]);
+    }
+    return true;
+  } catch (...) {
+    blocks->clear();
+    return false;
+  }
+}
+
+std::vector<uint16_t> PeStringTable::Languages() const {
+  std::vector<uint16_t> languages;
+  for (const StringBlockLocation& block : index_.blocks) {
+    if (std::find(languages.begin(), languages.end(), block.language) == languages.end()) {
+      languages.push_back(block.language);
+    }
+  }
+  return languages;
+}
+
+}  // namespace platform
+}  // namespace lexo

@@ -1,0 +1,91 @@
+#include "pe/ResourceStringBlock.h"
+
+#include "pe/ResourceBytes.h"
+#include "text/Utf8.h"
+
+namespace lexo {
+namespace platform {
+
+namespace {
+
+namespace utf8 = text::utf8;
+
+// How many code units of a string of `length` units are decoded for
+// max_chars characters: each character takes at most two, so never more
+// than the string holds.
+uint64_t UnitsWanted(uint64_t length, size_t max_chars) {
+  return max_chars < length / 2 + 1 ? static_cast<uint64_t>(max_chars) * 2 : length;
+}
+
+}  // namespace
+
+std::string DecodeUtf16(const unsigned char* raw, uint64_t units, size_t max_chars) {
+  // Written in place: ASCII (most of a pack) takes one byte per unit, and
+  // room for four more bytes is made before any other character.
+  std::string out(static_cast<size_t>(units < 600 ? units : 600), '\0');
+  size_t used = 0;
+  size_t chars = 0;
+  for (uint64_t i = 0; i < units && chars < max_chars; ++i, ++chars) {
+    const uint32_t unit = Le16(raw + i * 2);
+    if (unit == 0) break;
+    if (unit < 0x80 && used < out.size()) {
+      out[used++] = static_cast<char>(unit);
+      continue;
+    }
+    uint32_t cp = unit;
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+      const uint32_t next = i + 1 < units ? Le16(raw + (i + 1) * 2) : 0;
+      if (next >= 0xDC00 && next <= 0xDFFF) {
+        cp = 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00);
+        ++i;
+      } else {
+        cp = 0xFFFD;
+      }
+    } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+      cp = 0xFFFD;
+    }
+    out.resize(used);
+    utf8::Append(cp, out);
+    used = out.size();
+    out.resize(used + static_cast<size_t>(units - i - 1 < 600 ? units - i - 1 : 600));
+  }
+  out.resize(used);
+  return out;
+}
+
+ResourceReason ReadBlockString(const unsigned char* data, uint64_t size, uint32_t index, size_t max_chars,
+                               std::string* text) {
+  text->clear();
+  uint64_t pos = 0;
+  for (uint32_t i = 0; i < index; ++i) {
+    if (size - pos < 2) return ResourceReason::kTruncatedBlock;
+    pos += 2 + uint64_t{Le16(data + pos)} * 2;
+    if (pos > size) return ResourceReason::kTruncatedBlock;
+  }
+  if (size - pos < 2) return ResourceReason::kTruncatedBlock;
+  const uint64_t length = Le16(data + pos);
+  pos += 2;
+  if (length * 2 > size - pos) return ResourceReason::kTruncatedBlock;
+  if (length != 0) *text = DecodeUtf16(data + pos, UnitsWanted(length, max_chars), max_chars);
+  return ResourceReason::kNone;
+}
+
+ResourceReason ParseStringBlock(const unsigned char* data, uint64_t size, size_t max_chars,
+                                std::vector<std::string>* strings, uint32_t* first_truncated) {
+  strings->assign(kStringsPerBlock, std::string());
+  uint64_t pos = 0;
+  for (uint32_t i = 0; i < kStringsPerBlock; ++i) {
+    const uint64_t length = size - pos < 2 ? 0 : Le16(data + pos);
+    if (size - pos < 2 || length * 2 > size - pos - 2) {
+      if (first_truncated != nullptr) *first_truncated = i;
+      return ResourceReason::kTruncatedBlock;
+    }
+    pos += 2;
+    if (length != 0) (*strings)[i] = DecodeUtf16(data + pos, UnitsWanted(length, max_chars), max_chars);
+    pos += length * 2;
+  }
+  return ResourceReason::kNone;
+}
+
+}  // namespace platform
+}  // namespace lexo

@@ -1,0 +1,24 @@
+// The fold-key helpers of Text.h under the Windows case rules (TextWin.cpp),
+// where the fold key is the upper-cased text and FoldHash its std::hash.
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "text/Text.h"
+
+namespace lexo {
+namespace text {
+
+void FoldKeyInto(std::string_view s, FoldBuffer& key) {
+  const std::string folded = FoldKey(std::string(s));
+  char* const out = key.Reset(folded.size());
+  std::memcpy(out, folded.data(), folded.size());
+  key.SetSize(folded.size());
+}
+
+size_t HashFoldKey(std::string_view key) { return std::hash<std::string_view>()(key); }
+
+}  // namespace text
+}  // namespace lexo
