@@ -19,7 +19,9 @@
 Lexo is read through the Python package (PYTHONPATH, LEXO_C_LIBRARY and
 LEXO_PACK_DIR set by the test).
 
-    schema_test.py NPM_DIR"""
+    schema_test.py NPM_DIR LEXO
+
+LEXO (the lexo program) writes the base deltas."""
 
 import itertools
 import json
@@ -175,7 +177,8 @@ def main():
             failures.append(f"{what}: two codes share a value")
     # The base deltas name a member under its object's properties and keep
     # every member the specification gives, as it gives it.
-    deltas = run_json(lexo, "signalk", "--base-deltas")
+    deltas = json.loads(subprocess.run([sys.argv[2], "signalk", "--base-deltas"], check=True,
+                                       capture_output=True).stdout.decode("utf-8"))
     objects = 0
     for entry in (m for d in deltas for u in d["updates"] for m in u["meta"]):
         if "properties" not in entry["value"]:
