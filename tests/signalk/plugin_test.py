@@ -213,8 +213,9 @@ def main():
             body = json.loads(error.read().decode("utf-8"))
             if error.code != 404 or "xx" not in body.get("error", "") or "de" not in body.get("languages", []):
                 failures.append(f"/plugins/lexo/names?lang=xx: {error.code} {body}")
-        if set(bundled) != {"de", "en", "es", "fr", "it", "nb"} & set(bundled) or "de" not in bundled:
-            failures.append(f"the plugin bundles {sorted(bundled)}")
+        built = {name for name in os.listdir(packs) if os.path.isfile(os.path.join(packs, name, "ResourceDLL.dll"))}
+        if set(bundled) != built:
+            failures.append(f"the plugin bundles {sorted(bundled)}, the build made the packs {sorted(built)}")
 
         for language, names, speed_unit in (("de", german, speed_units[SPEED_GROUP][31]),
                                             ("fr", french, speed_units[SPEED_GROUP][32])):
