@@ -10,6 +10,7 @@
 
 #include "Inspect.h"
 #include "Output.h"
+#include "lexo/Version.h"
 
 namespace lexotool {
 namespace {
