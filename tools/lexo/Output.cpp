@@ -130,25 +130,28 @@ std::string JsonString(const std::string& text) {
 
 size_t DisplayWidth(const std::string& text) { return utf8::Count(text); }
 
-std::string Utf8OfLibraryText(const std::string& text) {
+namespace {
+
+// text from one code page to the other, or text itself when it cannot be
+// converted (elsewhere than on Windows every text is UTF-8).
+std::string Recoded(const std::string& text, bool toUtf8) {
 #if defined(_WIN32)
+  using lexo::text::CodePage;
   if (text.empty() || lexo::text::AnsiIsUtf8()) return text;
-  const std::string utf8 = lexo::text::Recode(text, lexo::text::CodePage::kAnsi, lexo::text::CodePage::kUtf8);
-  return utf8.empty() ? text : utf8;
+  const std::string out = toUtf8 ? lexo::text::Recode(text, CodePage::kAnsi, CodePage::kUtf8)
+                                 : lexo::text::Recode(text, CodePage::kUtf8, CodePage::kAnsi);
+  return out.empty() ? text : out;
 #else
+  (void)toUtf8;
   return text;
 #endif
 }
 
-std::string LibraryTextOfUtf8(const std::string& utf8) {
-#if defined(_WIN32)
-  if (utf8.empty() || lexo::text::AnsiIsUtf8()) return utf8;
-  const std::string text = lexo::text::Recode(utf8, lexo::text::CodePage::kUtf8, lexo::text::CodePage::kAnsi);
-  return text.empty() ? utf8 : text;
-#else
-  return utf8;
-#endif
-}
+}  // namespace
+
+std::string Utf8OfLibraryText(const std::string& text) { return Recoded(text, true); }
+
+std::string LibraryTextOfUtf8(const std::string& utf8) { return Recoded(utf8, false); }
 
 Table::Table(std::vector<Column> columns) : m_columns(std::move(columns)) {}
 
