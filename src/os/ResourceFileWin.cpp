@@ -3,8 +3,8 @@
 
 #include "os/ResourceFile.h"
 
-#include "text/WinApi.h"
 #include "os/WinPath.h"
+#include "text/WinApi.h"
 
 namespace lexo {
 namespace platform {

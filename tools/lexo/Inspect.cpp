@@ -15,10 +15,10 @@
 #include "core/Compose.h"
 #include "core/StringSource.h"
 #include "os/ResourceModule.h"
-#include "text/Text.h"
-#include "text/Utf8.h"
 #include "tables/Catalogue.h"
 #include "tables/PackSchema.h"
+#include "text/Text.h"
+#include "text/Utf8.h"
 
 namespace lexotool {
 namespace {

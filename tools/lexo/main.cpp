@@ -22,10 +22,10 @@
 #include "Diff.h"
 #include "Inspect.h"
 #include "Output.h"
-#include "lexo/Version.h"
 #include "PackOption.h"
 #include "Po.h"
 #include "lexo/Lexo.h"
+#include "lexo/Version.h"
 
 namespace {
 
