@@ -8,6 +8,9 @@
 #   lib/python3/dist-packages/lexo/  the Python package (LEXO_INSTALL_PYTHONDIR)
 #   share/lexo/lang/<lang>/  every language pack, ResourceDLL.dll
 #   bin/lexo                 the lexo program
+#   .debug/<file>.debug      beside each of the binaries above, their debug
+#                            information: component debug only
+#                            (cmake --install <build> --component debug)
 #
 # The library looks for ResourceDLL.dll next to the host executable. On Linux
 # the lexo program is therefore installed in libexec/lexo/ beside the default
@@ -16,6 +19,37 @@
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
+
+# The installed binaries carry no debug information: as Debian ships them, it
+# lies in a file of its own. The build writes <binary>.debug beside each
+# binary (objcopy --only-keep-debug); the install strips its copy and links it
+# to that file (--add-gnu-debuglink, which records the file's name and CRC);
+# the component debug, installed only on request, puts the .debug files in a
+# .debug folder beside the binaries, where debuggers look for them.
+function(lexo_install_debug_link target dir)
+  if(NOT CMAKE_OBJCOPY)
+    return()
+  endif()
+  set(debug_dir ${PROJECT_BINARY_DIR}/debug/${target})
+  set(debug_file ${debug_dir}/$<TARGET_FILE_NAME:${target}>.debug)
+  add_custom_command(OUTPUT ${debug_dir}.stamp
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${debug_dir}
+    COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${target}> ${debug_file}
+    COMMAND ${CMAKE_COMMAND} -E touch ${debug_dir}.stamp
+    DEPENDS ${target} $<TARGET_FILE:${target}>
+    VERBATIM)
+  add_custom_target(lexo_debug_${target} ALL DEPENDS ${debug_dir}.stamp)
+  install(CODE "
+    set(installed \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${dir}/$<TARGET_FILE_NAME:${target}>\")
+    message(STATUS \"Stripping: \${installed}\")
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --strip-unneeded --remove-section=.gnu_debuglink
+                            \"--add-gnu-debuglink=${debug_file}\" \"\${installed}\"
+                    RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR \"objcopy failed on \${installed}\")
+    endif()")
+  install(DIRECTORY ${debug_dir}/ DESTINATION ${dir}/.debug COMPONENT debug EXCLUDE_FROM_ALL)
+endfunction()
 
 set(LEXO_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Lexo)
 set(LEXO_INSTALL_LANGDIR ${CMAKE_INSTALL_DATADIR}/lexo/lang)
@@ -33,6 +67,13 @@ install(TARGETS Lexo LexoC EXPORT LexoTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+if(WIN32)
+  set(lexo_library_dir ${CMAKE_INSTALL_BINDIR})
+else()
+  set(lexo_library_dir ${CMAKE_INSTALL_LIBDIR})
+endif()
+lexo_install_debug_link(Lexo ${lexo_library_dir})
+lexo_install_debug_link(LexoC ${lexo_library_dir})
 install(EXPORT LexoTargets NAMESPACE Lexo:: DESTINATION ${LEXO_INSTALL_CMAKEDIR})
 
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/LexoConfig.cmake.in
@@ -80,12 +121,14 @@ endforeach()
 if(TARGET lexo)
   if(WIN32)
     install(TARGETS lexo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    lexo_install_debug_link(lexo ${CMAKE_INSTALL_BINDIR})
     install(FILES ${LEXO_DEFAULT_PACK} DESTINATION ${CMAKE_INSTALL_BINDIR})
   else()
     set(lexo_dir ${CMAKE_INSTALL_LIBEXECDIR}/lexo)
     file(RELATIVE_PATH lexo_to_lib /${lexo_dir} /${CMAKE_INSTALL_LIBDIR})
     set_target_properties(lexo PROPERTIES INSTALL_RPATH "$ORIGIN/${lexo_to_lib}")
     install(TARGETS lexo RUNTIME DESTINATION ${lexo_dir})
+    lexo_install_debug_link(lexo ${lexo_dir})
     install(FILES ${LEXO_DEFAULT_PACK} DESTINATION ${lexo_dir})
     file(RELATIVE_PATH bin_to_lexo /${CMAKE_INSTALL_BINDIR} /${lexo_dir}/lexo)
     install(CODE "

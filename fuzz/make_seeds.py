@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the small crafted seeds of fuzz/corpus: minimal PE32 and PE32+
-modules with a string table, and near-misses of the shapes the reader must
-refuse or clamp. Run from the repository root; the output is committed."""
+"""Writes the small crafted seeds of fuzz/corpus/resource_module: minimal
+PE32 and PE32+ modules with a string table, and near-misses of the shapes the
+reader must refuse or clamp. Run from the repository root; the output is
+committed."""
 import os
 import struct
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus", "resource_module")
 RSRC_RVA = 0x1000
 FILE_ALIGN = 0x200
 

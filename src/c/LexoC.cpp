@@ -27,6 +27,7 @@ _Unit::XLexoUnitConversionAPI& Conversions() { return *Api().GetUnitConversionAP
 _GeoMag::XLexoGeoMagAPI& North() { return *Api().GetGeoMagAPI(); }
 _Translate::XTranslateAPI& Registry() { return *Api().GetTranslateAPI(); }
 _SignalK::XLexoSignalKAPI& SignalK() { return *Api().GetSignalKAPI(); }
+_Lexo::XLexoPackAPI& Pack() { return *Api().GetPackAPI(); }
 
 template <class R, class F>
 R Guarded(R fallback, F&& operation) noexcept {
@@ -160,6 +161,18 @@ int EnumLookup(int type, const char* name, int (_Donnees::XLexoDataAPI::*lookup)
 extern "C" {
 
 const char* lexo_version(void) { return LEXO_VERSION; }
+
+// The pack. Its path is UTF-8 already on every system.
+
+int lexo_pack_loaded(void) {
+  return Guarded(0, [] { return Pack().IsPackLoaded() ? 1 : 0; });
+}
+size_t lexo_pack_path(char* buffer, size_t size) {
+  return TextOut(buffer, size, [] { return Pack().GetPackPath().GetStdString(); });
+}
+size_t lexo_pack_language(char* buffer, size_t size) {
+  return TextOut(buffer, size, [] { return Pack().GetPackLanguage().GetStdString(); });
+}
 
 // Data kinds.
 
@@ -419,6 +432,27 @@ size_t lexo_signalk_enum_value(int type, int value, char* buffer, size_t size) {
 int lexo_signalk_enum_code(int type, const char* value) {
   return Lookup(value, EnumValueNone,
                 [&](const CString& v) { return SignalK().GetEnumValueFromSignalKValue(type, v); });
+}
+size_t lexo_signalk_path_of_north(int type, int reference, char* buffer, size_t size) {
+  return CStringOut(buffer, size, [&] { return SignalK().GetPathOfNorth(type, reference); });
+}
+int lexo_signalk_north_of_path(const char* path) {
+  return Lookup(path, 0, [](const CString& p) { return SignalK().GetNorthOfPath(p); });
+}
+size_t lexo_signalk_path_units(int type, char* buffer, size_t size) {
+  return CStringOut(buffer, size, [&] { return SignalK().GetPathUnits(type); });
+}
+int lexo_signalk_from(int type, double value, int unit, double* result) {
+  return Converted(result, [&](double& out) { return SignalK().FromSignalK(type, value, unit, out); });
+}
+int lexo_signalk_to(int type, int unit, double value, double* result) {
+  return Converted(result, [&](double& out) { return SignalK().ToSignalK(type, unit, value, out); });
+}
+int lexo_signalk_path_context(int type) {
+  return Guarded(0, [&] { return SignalK().GetPathContext(type); });
+}
+size_t lexo_signalk_path_member(int type, char* buffer, size_t size) {
+  return CStringOut(buffer, size, [&] { return SignalK().GetPathMember(type); });
 }
 
 }  // extern "C"

@@ -20,21 +20,48 @@ bool ReplaceAll(std::string& text, const char* token, const std::string& piece) 
   return true;
 }
 
+// Trims the trailing white space of the text the parts join to.
+void TrimRight(std::vector<ComposedPart>& parts) {
+  while (!parts.empty()) {
+    text::TrimRight(parts.back().text);
+    if (!parts.back().text.empty()) return;
+    parts.pop_back();  // with the space that joined it
+  }
+}
+
+// Replaces every token of the text the parts join to by piece (a token never
+// spans two parts: they are joined by a space); false if there is none.
+bool Fill(std::vector<ComposedPart>& parts, const char* token, const std::string& piece, unsigned id) {
+  bool filled = false;
+  for (ComposedPart& part : parts) {
+    if (!ReplaceAll(part.text, token, piece)) continue;
+    part.ids.push_back(id);
+    filled = true;
+  }
+  return filled;
+}
+
 }  // namespace
 
-std::string ComposeString(const StringSource& source, const unsigned* ids, size_t count) {
-  std::string text;
+std::vector<ComposedPart> ComposeParts(const StringSource& source, const unsigned* ids, size_t count) {
+  std::vector<ComposedPart> parts;
   for (size_t i = 0; i < count; ++i) {
     std::string piece = source.GetString(ids[i]);
-    text::TrimRight(text);
+    TrimRight(parts);
     text::TrimLeft(piece);
-    if (ReplaceAll(text, "%1", piece) || ReplaceAll(text, "%2", piece)) continue;
-    if (text.empty()) {
-      text = std::move(piece);
-    } else {
-      text += ' ';
-      text += piece;
-    }
+    if (Fill(parts, "%1", piece, ids[i]) || Fill(parts, "%2", piece, ids[i])) continue;
+    if (parts.empty() && piece.empty()) continue;  // the text stays empty
+    parts.push_back(ComposedPart{std::move(piece), {ids[i]}});
+  }
+  return parts;
+}
+
+std::string ComposeString(const StringSource& source, const unsigned* ids, size_t count) {
+  const std::vector<ComposedPart> parts = ComposeParts(source, ids, count);
+  std::string text;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i != 0) text += ' ';
+    text += parts[i].text;
   }
   return text;
 }

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Check.h"
 #include "text/Text.h"
 
 namespace lexo {
@@ -150,6 +151,8 @@ class CNameIndex {
   }
 
   void Insert(const std::string& name, Value value, const Prepared& prepared) noexcept {
+    // Prepare made room for this name: a free slot remains after it.
+    LEXO_DCHECK((m_used + 1) * 4 <= m_slots.size() * 3);
     const Slot slot{prepared.key != nullptr ? prepared.key : name.data(), prepared.size, prepared.hash, value};
     const size_t mask = m_slots.size() - 1;
     for (size_t i = prepared.hash & mask;; i = (i + 1) & mask) {
@@ -234,6 +237,7 @@ class CNameIndex {
   }
 
   void Grow(size_t size) {
+    LEXO_DCHECK(size != 0 && (size & (size - 1)) == 0);  // probes wrap with a mask
     std::vector<Slot> old(size, Slot{nullptr, 0, 0, Value()});
     old.swap(m_slots);
     const size_t mask = m_slots.size() - 1;

@@ -3,8 +3,12 @@
 #ifndef LEXO_CORE_NAME_TRIPLE_H_
 #define LEXO_CORE_NAME_TRIPLE_H_
 
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/Check.h"
 #include "core/NameIndex.h"
 
 namespace lexo {
@@ -59,6 +63,47 @@ class CTripleIndex {
   CNameIndex<int> m_long{NameMatch::kNoCase};
   CNameIndex<int> m_short{NameMatch::kNoCase};
   CNameIndex<int> m_any{NameMatch::kExact};
+};
+
+// A fixed table of numbered entries and their three names (units, north
+// references): found by number without a search, and by name as
+// CTripleIndex answers. Every number lies in [0, limit), which the fixed
+// tables check when they are compiled.
+class CNumberedTriples {
+ public:
+  CNumberedTriples(std::map<int, CNameTriple> table, int limit)
+      : m_table(std::move(table)), m_byName(m_table), m_byNumber(static_cast<size_t>(limit), nullptr) {
+    for (const auto& [number, triple] : m_table) {
+      LEXO_DCHECK(number >= 0 && number < limit);
+      if (number >= 0 && number < limit) m_byNumber[static_cast<size_t>(number)] = &triple;
+    }
+  }
+  CNumberedTriples(const CNumberedTriples&) = delete;
+  CNumberedTriples& operator=(const CNumberedTriples&) = delete;
+
+  // The names of number, or null.
+  const CNameTriple* Find(int number) const {
+    return number >= 0 && static_cast<size_t>(number) < m_byNumber.size() ? m_byNumber[static_cast<size_t>(number)]
+                                                                          : nullptr;
+  }
+  // One name of number; "" for a number without entry.
+  std::string NameOf(int number, std::string CNameTriple::*field) const {
+    const CNameTriple* triple = Find(number);
+    return triple == nullptr ? std::string() : triple->*field;
+  }
+  // The lowest number whose chosen name equals name ignoring case, or notFound.
+  int FirstWithNameNoCase(std::string CNameTriple::*field, const std::string& name, int notFound) const {
+    return m_byName.FirstWithNameNoCase(field, name, notFound);
+  }
+  // The lowest number with name exactly its internal, long or short name, or notFound.
+  int FirstWithAnyName(const std::string& name, int notFound) const {
+    return m_byName.FirstWithAnyName(name, notFound);
+  }
+
+ private:
+  std::map<int, CNameTriple> m_table;
+  CTripleIndex m_byName;
+  std::vector<const CNameTriple*> m_byNumber;  // null: no entry
 };
 
 }  // namespace lexo

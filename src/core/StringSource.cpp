@@ -6,6 +6,7 @@
 
 #include "os/Platform.h"
 #include "os/ResourceModule.h"
+#include "pe/ResourceLanguage.h"
 
 namespace lexo {
 
@@ -35,24 +36,38 @@ std::shared_ptr<FilePackEnv::OpenedPack> OpenOrReport(const std::string& path) {
 
 class FileSource final : public StringSource {
  public:
-  explicit FileSource(std::shared_ptr<const FilePackEnv::OpenedPack> pack) : pack_(std::move(pack)) {}
-  std::string GetString(unsigned id) const override { return pack_->GetString(id); }
+  explicit FileSource(std::shared_ptr<const FilePackEnv::OpenedPack> pack) : m_pack(std::move(pack)) {}
+  std::string GetString(unsigned id) const override { return m_pack->GetString(id); }
 
  private:
-  std::shared_ptr<const FilePackEnv::OpenedPack> pack_;
+  std::shared_ptr<const FilePackEnv::OpenedPack> m_pack;
 };
 
 class MemorySource final : public StringSource {
  public:
-  explicit MemorySource(const std::map<unsigned, std::string>& texts) : texts_(texts) {}
+  explicit MemorySource(const std::map<unsigned, std::string>& texts) : m_texts(texts) {}
   std::string GetString(unsigned id) const override {
-    const auto it = texts_.find(id);
-    return it == texts_.end() ? std::string() : it->second;
+    const auto it = m_texts.find(id);
+    return it == m_texts.end() ? std::string() : it->second;
   }
 
  private:
-  const std::map<unsigned, std::string>& texts_;
+  const std::map<unsigned, std::string>& m_texts;
 };
+
+// The language code of a module's strings, without territory ("fr" for
+// French of France or of Canada): the packs' folders are named so. Empty when
+// the blocks are in several languages, or in one without a known code.
+std::string LanguageOf(const platform::ResourceModule& module) {
+  std::string code;
+  for (const uint16_t langid : module.Languages()) {
+    std::string locale = platform::LocaleOfLanguage(langid);
+    locale = locale.substr(0, locale.find('_'));
+    if (locale.empty() || (!code.empty() && locale != code)) return std::string();
+    code = std::move(locale);
+  }
+  return code;
+}
 
 }  // namespace
 
@@ -65,12 +80,19 @@ std::string FilePackEnv::OpenedPack::GetString(unsigned id) const {
   // in one piece where the module can, else one block of 16 at a time.
   if (id > 0xFFFF) return std::string();
   if (!readAll) {
-    readAll = true;
-    complete = module->ReadAllStrings(kMaxStringChars, &blocks);
-    if (complete && !blocks.empty()) {
-      byBlock.assign(blocks.rbegin()->first + 1, nullptr);
-      for (const auto& [number, strings] : blocks) byBlock[number] = &strings;
+    // Built aside and kept only once whole, so that a read that fails (out
+    // of memory) leaves the cache as it was, to be tried again.
+    std::map<uint32_t, std::vector<std::string>> read;
+    const bool whole = module->ReadAllStrings(kMaxStringChars, &read);
+    std::vector<const std::vector<std::string>*> index;
+    if (whole && !read.empty()) index.assign(read.rbegin()->first + 1, nullptr);
+    blocks.swap(read);
+    for (const auto& [number, strings] : blocks) {
+      if (number < index.size()) index[number] = &strings;
     }
+    byBlock.swap(index);
+    complete = whole;
+    readAll = true;
   }
   const unsigned block = id / 16;
   if (complete) {
@@ -79,44 +101,45 @@ std::string FilePackEnv::OpenedPack::GetString(unsigned id) const {
   }
   auto known = blocks.find(block);
   if (known == blocks.end()) known = blocks.emplace(block, module->ReadStringBlock(id, kMaxStringChars)).first;
-  return known->second[id % 16];
+  return id % 16 < known->second.size() ? known->second[id % 16] : std::string();
 }
 
 FilePackEnv::FilePackEnv() : FilePackEnv(platform::PackFolder() + kResourceModuleName) {}
 
-FilePackEnv::FilePackEnv(std::string path) : path_(std::move(path)) {}
+FilePackEnv::FilePackEnv(std::string path) : m_path(std::move(path)) {}
 
 FilePackEnv::~FilePackEnv() { EndLoad(); }
 
 std::unique_ptr<StringSource> FilePackEnv::OpenSource() {
-  if (loading_ && shared_ != nullptr) return std::make_unique<FileSource>(shared_);
-  std::shared_ptr<OpenedPack> opened = OpenOrReport(path_);
-  if (loading_ && opened->module != nullptr) {
+  if (m_loading && m_shared != nullptr) return std::make_unique<FileSource>(m_shared);
+  std::shared_ptr<OpenedPack> opened = OpenOrReport(m_path);
+  if (m_loading && opened->module != nullptr) {
     opened->shared = true;
-    shared_ = opened;
+    m_shared = opened;
+    if (!m_loaded.read) m_loaded = PackRecord{true, m_path, LanguageOf(*opened->module)};
   }
   return std::make_unique<FileSource>(std::move(opened));
 }
 
 void FilePackEnv::EndLoad() {
-  loading_ = false;
-  if (shared_ == nullptr) return;
-  shared_->shared = false;
-  shared_->blocks.clear();
-  shared_->byBlock.clear();
-  shared_->complete = false;
-  shared_.reset();
+  m_loading = false;
+  if (m_shared == nullptr) return;
+  m_shared->shared = false;
+  m_shared->blocks.clear();
+  m_shared->byBlock.clear();
+  m_shared->complete = false;
+  m_shared.reset();
 }
 
 std::unique_ptr<StringSource> FilePackEnv::OpenFile(const std::string& path) {
   return std::make_unique<FileSource>(OpenOrReport(path));
 }
 
-MemoryPackEnv::MemoryPackEnv(std::map<unsigned, std::string> texts) : texts_(std::move(texts)) {}
+MemoryPackEnv::MemoryPackEnv(std::map<unsigned, std::string> texts) : m_texts(std::move(texts)) {}
 
 std::unique_ptr<StringSource> MemoryPackEnv::OpenSource() {
-  ++openings_;
-  return std::make_unique<MemorySource>(texts_);
+  ++m_openings;
+  return std::make_unique<MemorySource>(m_texts);
 }
 
 }  // namespace lexo

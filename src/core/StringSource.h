@@ -22,12 +22,28 @@ inline constexpr char kResourceErrorCaption[] = "Error";
 // A text longer than this many characters is cut.
 inline constexpr size_t kMaxStringChars = 299;
 
+// The pack a load read: whether an opening during the load succeeded, the
+// path of the file it opened (UTF-8, as the library carries paths), and the
+// language of its strings ("fr"; "" when they are in several languages or in
+// one without a known code). Empty when no opening succeeded.
+struct PackRecord {
+  bool read = false;
+  std::string path;
+  std::string language;
+};
+
 // One opened string table. Reads never fail as far as the caller sees.
 class StringSource {
  public:
   virtual ~StringSource() = default;
   // The text of string resource id, or "" (no such string, empty, no table).
   virtual std::string GetString(unsigned id) const = 0;
+};
+
+// A source without texts: what an opening of a missing pack reads.
+class NoTexts final : public StringSource {
+ public:
+  std::string GetString(unsigned) const override { return std::string(); }
 };
 
 // Opens string sources. Each call to OpenSource is one opening: where the
@@ -39,7 +55,31 @@ class PackEnv {
   virtual std::unique_ptr<StringSource> OpenSource() = 0;
   // Tells the environment that the library's load is over.
   virtual void EndLoad() {}
+  // The pack the load read; nothing for texts that come from no file.
+  virtual PackRecord LoadedPack() const { return PackRecord(); }
 };
+
+// The load idiom of a dictionary that reads its texts from one opening:
+// build(source) over one opening of env, closed when build returns. Where
+// that fails (out of memory), build runs again over NoTexts, as a missing pack
+// reads, so that the dictionary keeps what needs no text; false when that
+// fails too. build starts from nothing each time and the caller commits what
+// it built only on true.
+template <class Build>
+bool LoadFromOneOpening(PackEnv& env, Build&& build) noexcept {
+  try {
+    const std::unique_ptr<StringSource> source = env.OpenSource();
+    build(static_cast<const StringSource&>(*source));
+    return true;
+  } catch (...) {
+  }
+  try {
+    build(static_cast<const StringSource&>(NoTexts()));
+    return true;
+  } catch (...) {
+  }
+  return false;
+}
 
 // The pack file. While the load is on (from construction to EndLoad), every
 // opening shares the one module the first successful opening opened, and each
@@ -66,6 +106,9 @@ class FilePackEnv final : public PackEnv {
   std::unique_ptr<StringSource> OpenSource() override;
   // Ends the load's sharing now.
   void EndLoad() override;
+  // The file the load's first successful opening opened. Openings after the
+  // load (registrations of two-state kinds) change nothing here.
+  PackRecord LoadedPack() const override { return m_loaded; }
 
   // One opening of the file at path, without sharing (tools that inspect a
   // pack): reports as every opening does when the file cannot be opened.
@@ -74,9 +117,10 @@ class FilePackEnv final : public PackEnv {
   struct OpenedPack;
 
  private:
-  std::string path_;
-  bool loading_ = true;
-  std::shared_ptr<OpenedPack> shared_;  // null until an opening succeeds
+  std::string m_path;
+  bool m_loading = true;
+  std::shared_ptr<OpenedPack> m_shared;  // null until an opening succeeds
+  PackRecord m_loaded;
 };
 
 // Texts held in memory, for tests: every opening gives a source over the same
@@ -87,12 +131,12 @@ class MemoryPackEnv final : public PackEnv {
   explicit MemoryPackEnv(std::map<unsigned, std::string> texts);
 
   std::unique_ptr<StringSource> OpenSource() override;
-  void Set(unsigned id, std::string text) { texts_[id] = std::move(text); }
-  int Openings() const { return openings_; }
+  void Set(unsigned id, std::string text) { m_texts[id] = std::move(text); }
+  int Openings() const { return m_openings; }
 
  private:
-  std::map<unsigned, std::string> texts_;
-  int openings_ = 0;
+  std::map<unsigned, std::string> m_texts;
+  int m_openings = 0;
 };
 
 }  // namespace lexo

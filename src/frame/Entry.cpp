@@ -3,17 +3,68 @@
 #include "frame/Interfaces.h"
 #include "frame/Module.h"
 
+#include <new>
+
+#if defined(_WIN32)
+#include "text/WinApi.h"
+#endif
+
 namespace lexo {
 namespace frame {
 namespace {
 
-// Built when the library is loaded, after the interface objects (which are
-// constant data), destroyed when it is unloaded.
-CLexoModule g_module;
+// Whether the library is being unloaded by its host (dlclose, FreeLibrary)
+// rather than with the process.
+bool g_hostUnloads = false;
+
+#if defined(_WIN32)
+}  // namespace
+}  // namespace frame
+}  // namespace lexo
+
+// Told before the run time destroys the library's objects: a null reserved
+// means FreeLibrary, else the process ends.
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
+  if (reason == DLL_PROCESS_DETACH) lexo::frame::g_hostUnloads = reserved == nullptr;
+  return TRUE;
+}
+
+namespace lexo {
+namespace frame {
+namespace {
+#else
+// The library's finalizers run before its objects are destroyed when the
+// host unloads it, and only after them when the process exits (the objects
+// are destroyed with the exit handlers then, the finalizers later).
+__attribute__((destructor)) void NoteHostUnloads() { g_hostUnloads = true; }
+#endif
+
+// The module, built when the library is loaded, after the interface objects
+// (which are constant data). When the host unloads the library it is
+// destroyed, in the order unload follows; when the process exits it is kept,
+// so that a call from an exit handler run after the library's own, or from a
+// thread still running, finds the tables as they were (the system frees the
+// memory with the process).
+class ModuleHolder {
+ public:
+  ModuleHolder() noexcept { new (m_storage) CLexoModule(); }
+  ~ModuleHolder() {
+    if (g_hostUnloads) Module().~CLexoModule();
+  }
+  ModuleHolder(const ModuleHolder&) = delete;
+  ModuleHolder& operator=(const ModuleHolder&) = delete;
+
+  CLexoModule& Module() { return *std::launder(reinterpret_cast<CLexoModule*>(m_storage)); }
+
+ private:
+  alignas(CLexoModule) unsigned char m_storage[sizeof(CLexoModule)];
+};
+
+ModuleHolder g_module;
 
 }  // namespace
 
-CLexoModule& TheModule() { return g_module; }
+CLexoModule& TheModule() { return g_module.Module(); }
 
 }  // namespace frame
 }  // namespace lexo
@@ -29,6 +80,7 @@ class CLexoAPI final : public XLexoAPI {
   _Translate::XTranslateAPI* GetTranslateAPI() override { return _Translate::TheTranslateAPI(); }
   _Unit::XLexoUnitConversionAPI* GetUnitConversionAPI() override { return _Unit::TheUnitConversionAPI(); }
   _SignalK::XLexoSignalKAPI* GetSignalKAPI() override { return _SignalK::TheSignalKAPI(); }
+  XLexoPackAPI* GetPackAPI() override { return ThePackAPI(); }
 };
 
 CLexoAPI g_rootAPI;

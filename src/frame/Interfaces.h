@@ -22,5 +22,8 @@ XTranslateAPI* TheTranslateAPI();
 namespace _SignalK {
 XLexoSignalKAPI* TheSignalKAPI();
 }
+namespace _Lexo {
+XLexoPackAPI* ThePackAPI();
+}
 
 #endif  // LEXO_FRAME_INTERFACES_H_

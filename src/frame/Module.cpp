@@ -1,26 +1,49 @@
 #include "frame/Module.h"
 
+#include <new>
 #include <utility>
 
 namespace lexo {
 namespace frame {
+namespace {
 
-CLexoModule::CLexoModule() : CLexoModule(std::make_unique<FilePackEnv>()) {}
-
-// m_labels and m_data refer to members built after them; the references are
-// only used from InitInstance on, once all of them exist.
-CLexoModule::CLexoModule(std::unique_ptr<PackEnv> env)
-    : m_env(std::move(env)),
-      m_app(&m_data, &m_labels),
-      m_units(*m_env),
-      m_north(*m_env),
-      m_labels(*m_env, &m_data),
-      m_data(*m_env, &m_translate, &m_labels) {
-  m_app.InitInstance();  // never fails: the library loads whatever happened
-  m_env->EndLoad();
+std::unique_ptr<PackEnv> DefaultPackEnv() noexcept {
+  try {
+    return std::make_unique<FilePackEnv>();
+  } catch (...) {
+    return nullptr;
+  }
 }
 
-CLexoModule::~CLexoModule() { m_app.ExitInstance(); }
+// Where not even the pack session could be made: every opening reads nothing.
+class NoPackEnv final : public PackEnv {
+ public:
+  std::unique_ptr<StringSource> OpenSource() override { return std::make_unique<NoTexts>(); }
+};
+
+// Never destroyed: the module may use it until the process ends.
+PackEnv& NoPack() noexcept {
+  alignas(NoPackEnv) static unsigned char storage[sizeof(NoPackEnv)];
+  static PackEnv* const none = new (storage) NoPackEnv;
+  return *none;
+}
+
+}  // namespace
+
+CLexoModule::CLexoModule() noexcept : CLexoModule(DefaultPackEnv()) {}
+
+CLexoModule::CLexoModule(std::unique_ptr<PackEnv> env) noexcept
+    : m_env(std::move(env)),
+      m_packs(m_env != nullptr ? *m_env : NoPack()),
+      m_data(m_translate),
+      m_labels(m_packs, &m_data) {
+  m_data.SetLabels(&m_labels);
+  m_units.Load(m_packs);
+  m_north.Load(m_packs);
+  m_data.Init(m_packs);
+  if (m_data.IsLoaded()) m_labels.LoadEnumInfos();
+  m_packs.EndLoad();
+}
 
 }  // namespace frame
 }  // namespace lexo

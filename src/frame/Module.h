@@ -1,6 +1,6 @@
-// The library's global objects, in the order they come to life. Members are
-// built in declaration order and destroyed in reverse, which is the order
-// load and unload must follow.
+// The library's global objects. Members are declared in the order the load
+// builds and fills them, and are destroyed in reverse, which is the order
+// unload must follow.
 
 #ifndef LEXO_FRAME_MODULE_H_
 #define LEXO_FRAME_MODULE_H_
@@ -13,32 +13,37 @@
 #include "dict/north/NorthManager.h"
 #include "dict/translate/Registry.h"
 #include "dict/units/UnitManager.h"
-#include "frame/LexoApp.h"
 
 namespace lexo {
 namespace frame {
 
 class CLexoModule {
  public:
-  // Builds every object (the unit and north-reference tables load in their
-  // constructors), then runs the application's start-up, then ends the
+  // Builds every dictionary and loads each in turn, in declaration order:
+  // the units and the north references (each through one opening of the
+  // pack, closed after its load), the data kinds (through an opening they
+  // keep) with the consistency pass, then, if the data-kind table is not
+  // empty, the labels (which read the data kinds' groups). Then ends the
   // load's sharing of the pack. Texts come from env: by default the pack
   // beside the host executable.
-  CLexoModule();
-  explicit CLexoModule(std::unique_ptr<PackEnv> env);
-  // Runs the application's shut-down, then destroys the objects in reverse.
-  ~CLexoModule();
+  //
+  // Never fails: a dictionary that cannot be filled for want of memory loads
+  // what it can (names it could not read are empty, as with a missing pack)
+  // and every call answers afterwards.
+  CLexoModule() noexcept;
+  explicit CLexoModule(std::unique_ptr<PackEnv> env) noexcept;
   CLexoModule(const CLexoModule&) = delete;
   CLexoModule& operator=(const CLexoModule&) = delete;
 
-  // The pack session: one for the module's life, shared by every dictionary.
+  // The pack session: one for the module's life, shared by every dictionary
+  // (a session without texts if even that could not be made).
   std::unique_ptr<PackEnv> m_env;
-  CLexoApp m_app;
+  PackEnv& m_packs;
   units::CUnitManager m_units;
   north::CNorthManager m_north;
-  labels::CLabelManager m_labels;
-  data::CDataManager m_data;
   translate::CRegistry m_translate;
+  data::CDataManager m_data;
+  labels::CLabelManager m_labels;
 };
 
 // The library's single module, built when the library loads.

@@ -14,6 +14,9 @@ struct NorthRow {
   unsigned shortNameId;
 };
 
+// Every reference number lies below this (the table is indexed by number).
+inline constexpr int kNorthNumberLimit = 4;
+
 const NorthRow* NorthRowsBegin();
 const NorthRow* NorthRowsEnd();
 

@@ -40,8 +40,19 @@ void WalkNorth(const Visitor& visit) {
 
 void WalkData(const Visitor& visit) {
   for (const CatalogueRow* row = CatalogueBegin(); row != CatalogueEnd(); ++row) {
-    visit(NameEntry(Dictionary::kData, row->kind, row->internalName, LongNameId(row->kind), ShortNameId(row->kind)));
+    PackEntry entry =
+        NameEntry(Dictionary::kData, row->kind, row->internalName, LongNameId(row->kind), ShortNameId(row->kind));
+    entry.group = row->group;
+    visit(entry);
   }
+}
+
+// The internal name of catalogue kind kind; "" for any other.
+const char* KindName(int kind) {
+  for (const CatalogueRow* row = CatalogueBegin(); row != CatalogueEnd(); ++row) {
+    if (row->kind == kind) return row->internalName;
+  }
+  return "";
 }
 
 void WalkLabels(const Visitor& visit) {
@@ -54,7 +65,7 @@ void WalkLabels(const Visitor& visit) {
     const LabelRow* next = row + 1;
     const bool lastRowOfKind = next == LabelRowsEnd() || next->kind != row->kind;
     for (int value = row->first; value <= row->last; ++value) {
-      PackEntry entry{Dictionary::kLabels, row->kind, value, "", row->pieceCount, {}, {}, false};
+      PackEntry entry{Dictionary::kLabels, row->kind, value, KindName(row->kind), row->pieceCount, {}, {}, false};
       LabelPieceIds(*row, value, entry.shortIds, entry.longIds);
       entry.lastOfKind = lastRowOfKind && value == row->last;
       visit(entry);
@@ -67,7 +78,7 @@ void WalkLabels(const Visitor& visit) {
 PackEntry TwoStateEntry(int kind, int code) {
   const unsigned shortId = code == 0 ? kTwoStateShort0 : kTwoStateShort1;
   const unsigned longId = code == 0 ? kTwoStateLong0 : kTwoStateLong1;
-  return PackEntry{Dictionary::kLabels, kind, code, "", 1, {shortId}, {longId}, code == 1};
+  return PackEntry{Dictionary::kLabels, kind, code, KindName(kind), 1, {shortId}, {longId}, code == 1};
 }
 
 void ForEachPackEntry(Dictionary dictionary, const Visitor& visit) {

@@ -26,15 +26,18 @@ enum class Role {
 // kind's labels (the pieces of its long and short label, joined in order).
 struct PackEntry {
   Dictionary dictionary;
-  int entry;                 // group, unit, reference or data kind
-  int code;                  // labels: the code; otherwise 0
-  const char* internalName;  // of the group's, unit's, reference's or kind's entry; "" for groups
-  unsigned char count;       // pieces per name: 1 for names, 1 to 3 for labels
-  unsigned shortIds[3];      // group names: unused
-  unsigned longIds[3];       // group names: the name in longIds[0]
+  int entry;  // group, unit, reference or data kind
+  int code;   // labels: the code; otherwise 0
+  // Of the unit's, reference's or data kind's entry; labels: of their data
+  // kind ("" for a kind the host registered); "" for unit groups.
+  const char* internalName;
+  unsigned char count;   // pieces per name: 1 for names, 1 to 3 for labels
+  unsigned shortIds[3];  // group names: unused
+  unsigned longIds[3];   // group names: the name in longIds[0]
   // For labels: whether this is the kind's last code in the walk (the load
   // stores the kind's list then).
   bool lastOfKind;
+  int group = 0;  // data kinds: the kind's data-kind group; otherwise 0
 };
 
 // One string the load reads.

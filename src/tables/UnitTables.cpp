@@ -89,7 +89,14 @@ constexpr bool MembersInNamedGroups() {
   }
   return true;
 }
+constexpr bool UnitsWithinLimit() {
+  for (const UnitRow& row : kUnits) {
+    if (row.unit < 0 || row.unit >= kUnitNumberLimit) return false;
+  }
+  return true;
+}
 static_assert(UnitsAscend(), "unit rows ascend by unit");
+static_assert(UnitsWithinLimit(), "units are numbered from 0 to kUnitNumberLimit - 1");
 static_assert(MembersInNamedGroups(), "members belong to the groups 10000 to 10017");
 
 }  // namespace

@@ -20,6 +20,8 @@ struct GroupMemberRow {
   bool displayed;
 };
 
+// Every unit number lies below this (the table is indexed by number).
+inline constexpr int kUnitNumberLimit = 64;
 inline constexpr int kFirstGroup = ::NoUnitGroup;  // the no-unit group, unnamed
 inline constexpr int kLastGroup = 10017;
 inline constexpr unsigned kGroupNameIdBase = 38000;  // group 10000 + n reads 38000 + n

@@ -101,6 +101,18 @@ TEST(Frame, HostileNumbersGetDefinedAnswers) {
 
 TEST(WithPack, LoadsWithoutAnyReport) { EXPECT_EQ(host::g_loadReport, ""); }
 
+TEST(WithPack, SaysWhichPackItRead) {
+  _Lexo::XLexoPackAPI& pack = *Api()->GetPackAPI();
+  EXPECT_EQ(Api()->GetPackAPI(), &pack);
+  EXPECT_TRUE(pack.IsPackLoaded());
+  const std::string path = pack.GetPackPath().GetStdString();
+  const std::string name = "ResourceDLL.dll";
+  ASSERT_GT(path.size(), name.size());
+  EXPECT_EQ(path.substr(path.size() - name.size()), name);
+  EXPECT_TRUE(path[path.size() - name.size() - 1] == '/' || path[path.size() - name.size() - 1] == '\\') << path;
+  EXPECT_EQ(pack.GetPackLanguage(), "en");
+}
+
 TEST(WithPack, DataKindNames) {
   EXPECT_EQ(Data().GetLongName(3, false), "Long 20003");
   EXPECT_EQ(Data().GetShortName(3), "Short 10003");
@@ -229,6 +241,13 @@ TEST(NoReadablePack, TwoStateRegistrationReportsPerLabelText) {
   EXPECT_EQ(host::CountReports(report), 4u);
   EXPECT_EQ(EnumValues(kind), (std::vector<int>{0, 1}));
   EXPECT_EQ(Data().GetEnumLongName(kind, 1), "");
+}
+
+TEST(NoReadablePack, SaysNoPackWasRead) {
+  _Lexo::XLexoPackAPI& pack = *Api()->GetPackAPI();
+  EXPECT_FALSE(pack.IsPackLoaded());
+  EXPECT_EQ(pack.GetPackPath(), "");
+  EXPECT_EQ(pack.GetPackLanguage(), "");
 }
 
 #endif  // LEXO_TEST_WITH_PACK

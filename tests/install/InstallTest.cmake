@@ -3,7 +3,10 @@
 # installed lexo program.
 # Then the C host of the README, with the English and the French pack, and
 # the Python package with the README's Python example.
+# The installed binaries carry no debug information and link to their debug
+# files, which only the component debug installs (debug_link.py).
 #   cmake -DBUILD_DIR= -DWORK_DIR= -DSOURCE_DIR= -DCXX= -DCXX_FLAGS= -DCC= -DGENERATOR= -DPYTHON=
+#         -DOBJDUMP= -DOBJCOPY= -DBINARIES=<built>=<installed relative to the prefix>|...
 #         [-DPRELOAD=] -P InstallTest.cmake
 
 function(run)
@@ -25,6 +28,30 @@ foreach(path include/lexo/Lexo.h include/lexo/Types.h include/lexo/c.h lib/pkgco
   if(NOT EXISTS ${prefix}/${path})
     message(FATAL_ERROR "Not installed: ${path}")
   endif()
+endforeach()
+
+# Lean binaries; then the debug component, and the links checked against it.
+string(REPLACE "|" ";" BINARIES "${BINARIES}")
+foreach(pair IN LISTS BINARIES)
+  string(REPLACE "=" ";" pair "${pair}")
+  list(GET pair 0 built)
+  list(GET pair 1 installed)
+  get_filename_component(dir ${prefix}/${installed} DIRECTORY)
+  get_filename_component(name ${installed} NAME)
+  if(EXISTS ${dir}/.debug)
+    message(FATAL_ERROR "Debug information installed without the debug component: ${dir}/.debug")
+  endif()
+  run(${PYTHON} ${SOURCE_DIR}/debug_link.py ${OBJDUMP} ${OBJCOPY} ${built} ${prefix}/${installed})
+endforeach()
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component debug)
+foreach(pair IN LISTS BINARIES)
+  string(REPLACE "=" ";" pair "${pair}")
+  list(GET pair 0 built)
+  list(GET pair 1 installed)
+  get_filename_component(dir ${prefix}/${installed} DIRECTORY)
+  get_filename_component(name ${installed} NAME)
+  run(${PYTHON} ${SOURCE_DIR}/debug_link.py ${OBJDUMP} ${OBJCOPY} ${built} ${prefix}/${installed}
+      ${dir}/.debug/${name}.debug)
 endforeach()
 
 # find_package(Lexo) and Lexo::Lexo.

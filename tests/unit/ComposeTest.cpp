@@ -8,6 +8,7 @@
 
 #include "core/Compose.h"
 #include "core/StringSource.h"
+#include "lexo/c.h"
 #include "os/Platform.h"
 #include "tables/PackSchema.h"
 
@@ -52,6 +53,40 @@ TEST(StringSourceTest, TheLoadSharesOneOpeningAndSourcesOutliveIt) {
   env.EndLoad();
   EXPECT_EQ(kept->GetString(20003), "Long 20003");  // read directly once the load is over
   EXPECT_EQ(env.OpenSource()->GetString(20094).size(), 299u);
+}
+
+// The load's first successful opening is what the library says it read;
+// openings after the load change nothing there.
+TEST(StringSourceTest, RecordsThePackTheLoadRead) {
+  FilePackEnv env;
+  EXPECT_FALSE(env.LoadedPack().read);
+  env.OpenSource();
+  env.EndLoad();
+  const lexo::PackRecord pack = env.LoadedPack();
+  EXPECT_TRUE(pack.read);
+  EXPECT_EQ(pack.path, lexo::platform::PackFolder() + lexo::kResourceModuleName);
+  EXPECT_EQ(pack.language, "en");  // the test pack declares no language: the resource compiler's default
+
+  FilePackEnv missing(lexo::platform::HostExecutableFolder() + "no-such-pack.dll");
+  testing::internal::CaptureStderr();
+  missing.OpenSource();
+  missing.EndLoad();
+  FilePackEnv later;
+  later.EndLoad();
+  later.OpenSource();
+  testing::internal::GetCapturedStderr();
+  for (const FilePackEnv* none : {&missing, &later}) {
+    EXPECT_FALSE(none->LoadedPack().read);
+    EXPECT_EQ(none->LoadedPack().path, "");
+    EXPECT_EQ(none->LoadedPack().language, "");
+  }
+  EXPECT_FALSE(MemoryPackEnv().LoadedPack().read);
+}
+
+// The names the C interface publishes are the ones the library uses.
+TEST(StringSourceTest, PublishedPackNames) {
+  EXPECT_STREQ(LEXO_PACK_DIR_VARIABLE, lexo::platform::kPackFolderVariable);
+  EXPECT_STREQ(LEXO_PACK_FILE_NAME, lexo::kResourceModuleName);
 }
 
 TEST(StringSourceTest, MemoryEnvCountsOpenings) {

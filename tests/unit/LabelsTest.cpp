@@ -183,7 +183,7 @@ TEST(LabelsWithoutDataKinds, NothingIsLabelledOrSettable) {
   // it needs no label manager of its own).
   lexo::MemoryPackEnv env;
   lexo::translate::CRegistry registry;
-  lexo::data::CDataManager data(env, &registry, nullptr);
+  lexo::data::CDataManager data(registry);
   lexo::labels::CLabelManager unloaded(env, &data);
   EXPECT_FALSE(data.IsLoaded());
   CArray<int, int> values;

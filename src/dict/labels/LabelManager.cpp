@@ -66,7 +66,7 @@ void CEnumExtraInfos::GetValues(CArray<int, int>& values) const {
 
 // --- CLabelManager ---
 
-CLabelManager::CLabelManager(PackEnv& env, const KindGroups* kinds) : m_env(env), m_data(kinds) {}
+CLabelManager::CLabelManager(PackEnv& env, const DataKindGroups* kinds) : m_env(env), m_data(kinds) {}
 
 void CLabelManager::AddComposedInfo(CEnumExtraInfos& list, int value, const unsigned* shortIds, const unsigned* longIds,
                                     size_t idCount) {
@@ -77,28 +77,59 @@ void CLabelManager::AddComposedInfo(CEnumExtraInfos& list, int value, const unsi
 
 bool CLabelManager::RegisterEnumInfos(int kind, CEnumExtraInfos& list) {
   if (!list.HasInfos()) return false;
-  const auto [it, inserted] = m_infos.emplace(kind, std::move(list));  // a kind's first list stays
+  const auto [it, inserted] = m_infos.try_emplace(kind, std::move(list));  // a kind's first list stays
   if (inserted && kind >= 0 && kind < tables::kCatalogueSlots) m_catalogueInfos[kind] = &it->second;
   list.RemoveAll();
   return true;
 }
 
 bool CLabelManager::RegisterTwoStateInfos(int kind) {
-  CEnumExtraInfos list;
+  CPreparedLabels labels = PrepareTwoStateInfos(kind);
+  Store(std::move(labels));
+  return true;
+}
+
+CPreparedLabels CLabelManager::PrepareTwoStateInfos(int kind) {
+  std::map<int, CEnumExtraInfos> made;
+  CEnumExtraInfos& list = made[kind];
   for (int code : {0, 1}) {
     const tables::PackEntry entry = tables::TwoStateEntry(kind, code);
     AddComposedInfo(list, code, entry.shortIds, entry.longIds, entry.count);
   }
-  return RegisterEnumInfos(kind, list);
+  CPreparedLabels labels;
+  labels.m_node = made.extract(made.begin());
+  return labels;
 }
 
-void CLabelManager::LoadEnumInfos() {
+void CLabelManager::Store(CPreparedLabels labels) noexcept {
+  if (labels.m_node.empty()) return;
+  const int kind = labels.m_node.key();
+  // Inserting a node allocates nothing; a kind's first list stays.
+  const auto inserted = m_infos.insert(std::move(labels.m_node));
+  if (inserted.inserted && kind >= 0 && kind < tables::kCatalogueSlots) {
+    m_catalogueInfos[kind] = &inserted.position->second;
+  }
+}
+
+void CLabelManager::LoadEnumInfos() noexcept {
   // The two-state labels of the catalogue's group-29 kinds come first in the
   // walk, then the label table's codes, a kind's list stored after its last.
   CEnumExtraInfos list;
   tables::ForEachPackEntry(tables::Dictionary::kLabels, [&](const tables::PackEntry& entry) {
-    AddComposedInfo(list, entry.code, entry.shortIds, entry.longIds, entry.count);
-    if (entry.lastOfKind) RegisterEnumInfos(entry.entry, list);
+    try {
+      AddComposedInfo(list, entry.code, entry.shortIds, entry.longIds, entry.count);
+    } catch (...) {
+      try {
+        list.AddInfo(entry.code, std::string(), std::string());
+      } catch (...) {  // the code is left out
+      }
+    }
+    if (!entry.lastOfKind) return;
+    try {
+      RegisterEnumInfos(entry.entry, list);
+    } catch (...) {  // the kind is left without labels
+    }
+    list.RemoveAll();
   });
 }
 

@@ -20,14 +20,14 @@ namespace labels {
 inline constexpr int kEnumValueNone = ::EnumValueNone;
 
 // What the labels need to know of the data kinds: whether the table is
-// loaded, and the group of a kind (0 for a kind without entry).
-class KindGroups {
+// loaded, and the data-kind group of a kind (0 for a kind without entry).
+class DataKindGroups {
  public:
   virtual bool IsLoaded() const = 0;
   virtual int GetGroup(int kind) const = 0;
 
  protected:
-  ~KindGroups() = default;
+  ~DataKindGroups() = default;
 };
 
 // The labels of one data kind, in insertion order, one entry per value.
@@ -66,23 +66,42 @@ class CEnumExtraInfos {
   std::vector<CInfo> m_infos;
 };
 
+// A label list made ready to be stored under a kind: made (which may fail)
+// before the kind is added, stored without allocating once it is. Empty:
+// nothing to store.
+class CPreparedLabels {
+ public:
+  CPreparedLabels() = default;
+
+ private:
+  friend class CLabelManager;
+  std::map<int, CEnumExtraInfos>::node_type m_node;
+};
+
 // Owner of every label list, by data kind. A stored list never changes.
 class CLabelManager {
  public:
-  // Texts come from env, through one opening per label text composed; the
-  // kinds' groups from kinds, which may be built after this manager.
-  CLabelManager(PackEnv& env, const KindGroups* kinds);
+  // Texts come from env, through one opening per label text composed (at
+  // the load and for every kind of group 29 registered later); the kinds'
+  // groups from kinds.
+  CLabelManager(PackEnv& env, const DataKindGroups* kinds);
   CLabelManager(const CLabelManager&) = delete;
   CLabelManager& operator=(const CLabelManager&) = delete;
 
   // Start-up: the two-state labels of every catalogue kind of group 29, then
-  // the fixed lists, composed from the resource module's strings.
-  void LoadEnumInfos();
+  // the fixed lists, composed from the resource module's strings. A label
+  // that cannot be composed for want of memory is stored empty, as a missing
+  // pack gives, where there is memory for that.
+  void LoadEnumInfos() noexcept;
   // Stores a copy of list under kind unless kind already has one, then empties
   // list. False only for an empty list.
   bool RegisterEnumInfos(int kind, CEnumExtraInfos& list);
   // Stores the labels of the values 0 and 1.
   bool RegisterTwoStateInfos(int kind);
+  // The same in two steps: the labels made, then stored (unless kind has a
+  // list already).
+  CPreparedLabels PrepareTwoStateInfos(int kind);
+  void Store(CPreparedLabels labels) noexcept;
   // Adds value with labels composed from the given string identifiers.
   void AddComposedInfo(CEnumExtraInfos& list, int value, const unsigned* shortIds, const unsigned* longIds,
                        size_t idCount);
@@ -110,7 +129,7 @@ class CLabelManager {
   // The lists of catalogue kinds (0 to 144) without a search; null: none.
   const CEnumExtraInfos* m_catalogueInfos[tables::kCatalogueSlots] = {};
   PackEnv& m_env;
-  const KindGroups* m_data;  // not owned; built after this manager
+  const DataKindGroups* m_data;  // not owned
 };
 
 }  // namespace labels

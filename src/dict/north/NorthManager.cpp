@@ -1,5 +1,6 @@
 #include "dict/north/NorthManager.h"
 
+#include <map>
 #include <utility>
 
 #include "tables/NorthTable.h"
@@ -8,66 +9,52 @@
 namespace lexo {
 namespace north {
 
-namespace {
-
-// References numbered below this are found by position.
-constexpr int kDirectNumbers = 64;
-
-}  // namespace
-
-CNorthManager::CNorthManager(PackEnv& env) {
-  {
-    const std::unique_ptr<StringSource> source = env.OpenSource();  // closed once the names are read
+void CNorthManager::Load(PackEnv& env) noexcept {
+  std::unique_ptr<const CNumberedTriples> references;
+  const bool loaded = LoadFromOneOpening(env, [&](const StringSource& source) {
+    std::map<int, CNameTriple> table;
     tables::ForEachPackEntry(tables::Dictionary::kNorth, [&](const tables::PackEntry& names) {
-      m_references.emplace(names.entry, CNameTriple{names.internalName, source->GetString(names.longIds[0]),
-                                                    source->GetString(names.shortIds[0])});
+      table.emplace(names.entry, CNameTriple{names.internalName, source.GetString(names.longIds[0]),
+                                             source.GetString(names.shortIds[0])});
     });
-  }
-  m_byName = std::make_unique<const CTripleIndex>(m_references);
-  for (const auto& [reference, triple] : m_references) {
-    if (reference < 0 || reference >= kDirectNumbers) continue;  // stays with the map
-    if (static_cast<size_t>(reference) >= m_byNumber.size()) m_byNumber.resize(static_cast<size_t>(reference) + 1);
-    m_byNumber[static_cast<size_t>(reference)] = &triple;
-  }
+    references = std::make_unique<const CNumberedTriples>(std::move(table), tables::kNorthNumberLimit);
+  });
+  if (loaded) m_references = std::move(references);
 }
 
-const CNameTriple* CNorthManager::Find(int reference) const {
-  if (reference >= 0 && static_cast<size_t>(reference) < m_byNumber.size()) {
-    return m_byNumber[static_cast<size_t>(reference)];
-  }
-  if (reference >= 0 && reference < kDirectNumbers) return nullptr;
-  const auto it = m_references.find(reference);
-  return it == m_references.end() ? nullptr : &it->second;
+std::string CNorthManager::NameOf(int reference, std::string CNameTriple::*field) const {
+  return m_references == nullptr ? std::string() : m_references->NameOf(reference, field);
+}
+
+int CNorthManager::FirstWithName(std::string CNameTriple::*field, const std::string& name) const {
+  return m_references == nullptr ? -1 : m_references->FirstWithNameNoCase(field, name, -1);
 }
 
 std::string CNorthManager::GetGeoMagShortName(int reference) const {
-  const CNameTriple* triple = Find(reference);
-  return triple == nullptr ? std::string() : triple->shortName;
+  return NameOf(reference, &CNameTriple::shortName);
 }
 
-std::string CNorthManager::GetGeoMagLongName(int reference) const {
-  const CNameTriple* triple = Find(reference);
-  return triple == nullptr ? std::string() : triple->longName;
-}
+std::string CNorthManager::GetGeoMagLongName(int reference) const { return NameOf(reference, &CNameTriple::longName); }
 
 std::string CNorthManager::GetGeoMagInternalName(int reference) const {
-  const CNameTriple* triple = Find(reference);
-  return triple == nullptr ? std::string() : triple->internalName;
+  return NameOf(reference, &CNameTriple::internalName);
 }
 
 int CNorthManager::GetGeoMagFromShortName(const std::string& name) const {
-  return m_byName->FirstWithNameNoCase(&CNameTriple::shortName, name, -1);
+  return FirstWithName(&CNameTriple::shortName, name);
 }
 
 int CNorthManager::GetGeoMagFromLongName(const std::string& name) const {
-  return m_byName->FirstWithNameNoCase(&CNameTriple::longName, name, -1);
+  return FirstWithName(&CNameTriple::longName, name);
 }
 
 int CNorthManager::GetGeoMagFromInternalName(const std::string& name) const {
-  return m_byName->FirstWithNameNoCase(&CNameTriple::internalName, name, -1);
+  return FirstWithName(&CNameTriple::internalName, name);
 }
 
-int CNorthManager::GetGeoMagFromAnyName(const std::string& name) const { return m_byName->FirstWithAnyName(name, -1); }
+int CNorthManager::GetGeoMagFromAnyName(const std::string& name) const {
+  return m_references == nullptr ? -1 : m_references->FirstWithAnyName(name, -1);
+}
 
 }  // namespace north
 }  // namespace lexo

@@ -3,10 +3,8 @@
 #ifndef LEXO_DICT_NORTH_NORTH_MANAGER_H_
 #define LEXO_DICT_NORTH_NORTH_MANAGER_H_
 
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "core/NameTriple.h"
 #include "core/StringSource.h"
@@ -16,11 +14,16 @@ namespace north {
 
 class CNorthManager {
  public:
-  // Reads the names through one opening of env, closed before the
-  // constructor returns.
-  explicit CNorthManager(PackEnv& env);
+  // Empty: every lookup answers not found until Load.
+  CNorthManager() = default;
+  // Built and loaded from env at once.
+  explicit CNorthManager(PackEnv& env) { Load(env); }
   CNorthManager(const CNorthManager&) = delete;
   CNorthManager& operator=(const CNorthManager&) = delete;
+
+  // Reads the names through one opening of env, closed before Load returns.
+  // Without memory for the names, the table loads without them.
+  void Load(PackEnv& env) noexcept;
 
   // Names of a reference; "" for an unknown number.
   std::string GetGeoMagShortName(int reference) const;
@@ -34,13 +37,10 @@ class CNorthManager {
   int GetGeoMagFromAnyName(const std::string& name) const;
 
  private:
-  const CNameTriple* Find(int reference) const;
+  std::string NameOf(int reference, std::string CNameTriple::*field) const;
+  int FirstWithName(std::string CNameTriple::*field, const std::string& name) const;
 
-  std::map<int, CNameTriple> m_references;
-  // Reverse lookups by name, built once the table is complete.
-  std::unique_ptr<const CTripleIndex> m_byName;
-  // The references by number without a search (numbers are small); null: none.
-  std::vector<const CNameTriple*> m_byNumber;
+  std::unique_ptr<const CNumberedTriples> m_references;  // null until loaded
 };
 
 }  // namespace north

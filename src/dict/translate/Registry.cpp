@@ -8,15 +8,6 @@
 namespace lexo {
 namespace translate {
 
-namespace {
-
-using tables::kDataTypeEnd;
-
-// Whether kind, tied to a key, names that key in place of current.
-bool Lower(int kind, int current) { return current == kDataTypeEnd || kind < current; }
-
-}  // namespace
-
 bool CRegistry::AddTranslation(const std::string& internalName, const std::string& longName,
                                const std::string& shortName) {
   bool accepted = false;
@@ -56,55 +47,27 @@ const CRegistryEntry& CRegistry::Register(std::string internalName, std::string 
   if (ring == nullptr) {
     m_rings.Insert(entry.names.internalName, &entry, ringPrepared);
   } else {
-    // No kind has this key exactly (its names would be registered): the key
-    // names the lowest kind tied exactly to a key equal to it ignoring case.
-    const CRegistryEntry* same = ring;
-    do {
-      if (same->exactKind && Lower(same->kind, entry.kind)) entry.kind = same->kind;
-      same = same->nextSameKey;
-    } while (same != ring);
-    entry.nextSameKey = ring->nextSameKey;
-    ring->nextSameKey = &entry;
+    entry.m_nextSameKey = ring->m_nextSameKey;
+    ring->m_nextSameKey = &entry;
   }
-  entry.longHash = longPrepared.hash;
-  entry.shortHash = shortPrepared.hash;
+  if (m_tagger != nullptr) entry.tag = m_tagger->TagOfNewEntry(entry);
+  entry.m_longHash = longPrepared.hash;
+  entry.m_shortHash = shortPrepared.hash;
   m_byKey.Insert(entry.names.internalName, &entry, keyPrepared);
-  m_byLongName.Insert(entry.names.longName, NamedOf(entry), longPrepared);
-  m_byShortName.Insert(entry.names.shortName, NamedOf(entry), shortPrepared);
+  m_byLongName.Insert(entry.names.longName, Named{&entry, entry.tag}, longPrepared);
+  m_byShortName.Insert(entry.names.shortName, Named{&entry, entry.tag}, shortPrepared);
   *accepted = true;
   return entry;
 }
 
-CRegistry::Named CRegistry::NamedOf(const CRegistryEntry& entry) {
-  return Named{&entry, entry.names.internalName.empty() ? kDataTypeEnd : entry.kind};
-}
-
-void CRegistry::UpdateNamed(const CRegistryEntry& entry) noexcept {
-  const Named named = NamedOf(entry);
+void CRegistry::SetTag(const CRegistryEntry& entry, EntryTag tag) noexcept {
+  // Entries are the registry's own; the caller holds them const.
+  const_cast<CRegistryEntry&>(entry).tag = tag;
   const auto update = [&](Named& kept) {
-    if (kept.entry == &entry) kept.kind = named.kind;
+    if (kept.entry == &entry) kept.tag = tag;
   };
-  m_byLongName.ForEachWithHash(entry.longHash, update);
-  m_byShortName.ForEachWithHash(entry.shortHash, update);
-}
-
-void CRegistry::TieKind(const CRegistryEntry& tied, int kind) noexcept {
-  // The ring, from the entry after the tied one (itself when alone).
-  CRegistryEntry* const first = tied.nextSameKey;
-  CRegistryEntry* same = first;
-  do {
-    if (same == &tied) {
-      if (!same->exactKind || kind < same->kind) {
-        same->kind = kind;
-        same->exactKind = true;
-        UpdateNamed(*same);
-      }
-    } else if (!same->exactKind && Lower(kind, same->kind)) {
-      same->kind = kind;
-      UpdateNamed(*same);
-    }
-    same = same->nextSameKey;
-  } while (same != first);
+  m_byLongName.ForEachWithHash(entry.m_longHash, update);
+  m_byShortName.ForEachWithHash(entry.m_shortHash, update);
 }
 
 namespace {
@@ -156,14 +119,14 @@ const CRegistryEntry* CRegistry::FindByShortName(const CNameKey& key) const {
   return named == nullptr ? nullptr : named->entry;
 }
 
-int CRegistry::KindByLongName(const CNameKey& key) const {
+EntryTag CRegistry::TagByLongName(const CNameKey& key, EntryTag untagged) const {
   const Named* named = m_byLongName.Find(key);
-  return named == nullptr ? kDataTypeEnd : named->kind;
+  return named == nullptr ? untagged : named->tag;
 }
 
-int CRegistry::KindByShortName(const CNameKey& key) const {
+EntryTag CRegistry::TagByShortName(const CNameKey& key, EntryTag untagged) const {
   const Named* named = m_byShortName.Find(key);
-  return named == nullptr ? kDataTypeEnd : named->kind;
+  return named == nullptr ? untagged : named->tag;
 }
 
 std::string CRegistry::GetLongNameFromInternalName(const std::string& internalName, bool upperCase) const {

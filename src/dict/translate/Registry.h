@@ -1,27 +1,30 @@
-// The translation registry: one name triple per internal name. Every
-// localized data-kind name is read from here, and every data-kind lookup by
-// name goes through here: each key also holds the data kind it names, which
-// the data dictionary ties to it and the registry keeps in step as keys and
-// kinds are added.
+// The translation registry: one name triple per internal name. Each entry
+// also carries a tag that the registry's client gives it (the registry never
+// reads it), kept in the entry and beside it in the name indexes, so that a
+// client that finds its answer by long or short name reads it in one probe.
 
 #ifndef LEXO_DICT_TRANSLATE_REGISTRY_H_
 #define LEXO_DICT_TRANSLATE_REGISTRY_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/Check.h"
 #include "core/NameIndex.h"
 #include "core/NameTriple.h"
-#include "tables/Catalogue.h"
 
 namespace lexo {
 namespace translate {
 
 // The answer of a reverse lookup that finds nothing.
 inline constexpr char kNotFound[] = "---";
+
+// What the client keeps with a key; 0 until the client says otherwise.
+using EntryTag = uint64_t;
 
 // One key and its names. Entries never move: the ring below points at them.
 struct CRegistryEntry {
@@ -33,19 +36,17 @@ struct CRegistryEntry {
   // The long name upper-cased, made once: in the registry's own store, or
   // names.longName itself when upper-casing leaves it as it is.
   std::string_view upperLongName;
-  // The data kind the key names: the kind whose internal name is exactly the
-  // key, if there is one; else the lowest kind whose internal name equals the
-  // key ignoring case; else kDataTypeEnd. (A lookup by long or short name
-  // that meets the empty key answers kDataTypeEnd whatever its kind.)
-  int kind = tables::kDataTypeEnd;
-  bool exactKind = false;  // whether kind's internal name is exactly the key
+  EntryTag tag = 0;
+
+ private:
+  friend class CRegistry;
   // The next entry whose key equals this one's ignoring case: a ring of every
   // such entry (itself alone when there is no other).
-  CRegistryEntry* nextSameKey = this;
+  CRegistryEntry* m_nextSameKey = this;
   // The hashes of the long and short names' keys, where the indexes keep the
-  // kind beside the entry.
-  uint32_t longHash = 0;
-  uint32_t shortHash = 0;
+  // tag beside the entry.
+  uint32_t m_longHash = 0;
+  uint32_t m_shortHash = 0;
 };
 
 class CRegistry {
@@ -84,10 +85,9 @@ class CRegistry {
   // reverse lookups above without the placeholder.
   const CRegistryEntry* FindByLongName(const CNameKey& key) const;
   const CRegistryEntry* FindByShortName(const CNameKey& key) const;
-  // The data kind that first key names, kDataTypeEnd when there is none (or
-  // the key is empty), from the index itself.
-  int KindByLongName(const CNameKey& key) const;
-  int KindByShortName(const CNameKey& key) const;
+  // The tag of that first key, or untagged when there is none.
+  EntryTag TagByLongName(const CNameKey& key, EntryTag untagged) const;
+  EntryTag TagByShortName(const CNameKey& key, EntryTag untagged) const;
   // Starts fetching what the lookups of this exact key (or this key of a
   // long and short name) will read, for a caller that makes several.
   void PrefetchKey(const CNameKey& key) const { m_byKey.Prefetch(key); }
@@ -96,23 +96,43 @@ class CRegistry {
     m_byShortName.Prefetch(key);
   }
 
-  // Tells the registry that data kind `kind` has as internal name the key of
-  // entry, one of its entries (the data dictionary registers every kind's
-  // names): that entry and those of the keys equal to it ignoring case take
-  // the kind as the rule of CRegistryEntry::kind says. Nothing is allocated.
-  void TieKind(const CRegistryEntry& entry, int kind) noexcept;
+  // Who tags new entries: told of each entry the registry adds, once the
+  // entry is in the ring of the keys equal to it ignoring case and before
+  // any lookup can meet it, it answers the entry's first tag.
+  class Tagger {
+   public:
+    virtual EntryTag TagOfNewEntry(const CRegistryEntry& entry) const noexcept = 0;
+
+   protected:
+    ~Tagger() = default;
+  };
+  void SetTagger(const Tagger* tagger) { m_tagger = tagger; }
+  // Gives entry, one of the registry's, its tag, in the entry and in the
+  // name indexes. Nothing is allocated.
+  void SetTag(const CRegistryEntry& entry, EntryTag tag) noexcept;
+  // Calls visit(entry) for entry and then every other entry whose key equals
+  // its key ignoring case. Nothing is allocated.
+  template <class Visit>
+  void ForEachEqualIgnoringCase(const CRegistryEntry& entry, Visit visit) const noexcept {
+    const CRegistryEntry* same = &entry;
+    size_t visited = 0;
+    do {
+      visit(*same);
+      same = same->m_nextSameKey;
+      LEXO_DCHECK(++visited <= m_count);  // the ring closes on itself
+    } while (same != &entry);
+  }
 
   size_t GetCount() const { return m_count; }
   // Makes room for count entries in all (a table load of known size).
   void Reserve(size_t count);
 
  private:
-  // What the name indexes keep: the entry, and the kind its key names there
-  // (kDataTypeEnd for the empty key), kept in step by TieKind, so that a
-  // data-kind lookup by name costs one probe.
+  // What the name indexes keep: the entry and its tag, kept in step by
+  // SetTag, so that a lookup of the tag by name costs one probe.
   struct Named {
     const CRegistryEntry* entry;
-    int kind;
+    EntryTag tag;
   };
   // Of two keys carrying the same name, the one a scan in ascending key
   // order meets first.
@@ -122,11 +142,6 @@ class CRegistry {
     }
   };
   using NameIndex = CNameIndex<Named, KeyOrder>;
-
-  // The kind the name indexes keep for entry.
-  static Named NamedOf(const CRegistryEntry& entry);
-  // Gives entry's kind to the name indexes, where they keep entry.
-  void UpdateNamed(const CRegistryEntry& entry) noexcept;
 
   // A new entry at the end of the storage (which may allocate; nothing else
   // changes if it fails).
@@ -147,6 +162,7 @@ class CRegistry {
   NameIndex m_byLongName{NameMatch::kNoCase};
   NameIndex m_byShortName{NameMatch::kNoCase};
   CTextStore m_upperNames;
+  const Tagger* m_tagger = nullptr;  // not owned
 };
 
 }  // namespace translate

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <utility>
 
 #include "tables/PackSchema.h"
 #include "tables/UnitTables.h"
@@ -37,157 +39,132 @@ bool CUnitGroupAndUnits::IsUnitDisplayed(int unit) const {
 
 // --- CUnitManager ---
 
-CUnitManager::CUnitManager(PackEnv& env) {
-  {
-    const std::unique_ptr<StringSource> source = env.OpenSource();  // closed once the tables are read
-    LoadUnitTables(*source);
-  }
-  BuildUnitGroups();
-  m_byName = std::make_unique<const CTripleIndex>(m_units);
-  IndexById();
+namespace {
+
+constexpr size_t kGroups = static_cast<size_t>(kLastGroup - kFirstGroup + 1);
+
+// The group names by group id - the first group id.
+std::vector<std::string> ReadGroupNames(const StringSource& source) {
+  std::vector<std::string> names(kGroups);  // the no-unit group has no name
+  tables::ForEachPackEntry(tables::Dictionary::kUnitGroups, [&](const tables::PackEntry& group) {
+    names[static_cast<size_t>(group.entry - kFirstGroup)] = source.GetString(group.longIds[0]);
+  });
+  return names;
 }
 
-void CUnitManager::LoadUnitTables(const StringSource& source) {
-  m_groupNames.emplace(kFirstGroup, std::string());  // the no-unit group has no name
-  tables::ForEachPackEntry(tables::Dictionary::kUnitGroups, [&](const tables::PackEntry& group) {
-    m_groupNames.emplace(group.entry, source.GetString(group.longIds[0]));
-  });
+std::unique_ptr<const CNumberedTriples> ReadUnits(const StringSource& source) {
+  std::map<int, CNameTriple> table;
   for (const tables::UnitRow* row = tables::UnitRowsBegin(); row != tables::UnitRowsEnd(); ++row) {
-    m_units.emplace(row->unit, CNameTriple{row->internalName, std::string(), std::string()});
+    table.emplace(row->unit, CNameTriple{row->internalName, std::string(), std::string()});
   }
   tables::ForEachPackEntry(tables::Dictionary::kUnits, [&](const tables::PackEntry& names) {
-    CNameTriple& triple = m_units.at(names.entry);
+    CNameTriple& triple = table.at(names.entry);
     triple.longName = source.GetString(names.longIds[0]);
     triple.shortName = source.GetString(names.shortIds[0]);
   });
+  return std::make_unique<const CNumberedTriples>(std::move(table), tables::kUnitNumberLimit);
 }
 
-void CUnitManager::BuildUnitGroups() {
+// Every group with its members, by group id - the first group id.
+std::vector<CUnitGroupAndUnits> BuildGroups() {
+  std::vector<CUnitGroupAndUnits> groups;
+  groups.reserve(kGroups);
   for (int group = kFirstGroup; group <= kLastGroup; ++group) {
-    CUnitGroupAndUnits& object = m_groups.emplace(group, CUnitGroupAndUnits(group)).first->second;
+    CUnitGroupAndUnits& members = groups.emplace_back(group);
     for (const tables::GroupMemberRow* row = tables::GroupMemberRowsBegin(); row != tables::GroupMemberRowsEnd();
          ++row) {
-      if (row->group == group) object.AddUnit(row->unit, row->displayed);
+      if (row->group == group) members.AddUnit(row->unit, row->displayed);
     }
   }
-}
-
-namespace {
-
-// Slot of key in a table indexed from first; SIZE_MAX when below first.
-size_t SlotOf(int key, int first) {
-  return key < first ? SIZE_MAX : static_cast<size_t>(static_cast<int64_t>(key) - first);
-}
-
-// Whether key falls inside a table indexed from first; *entry is then its
-// entry, null when it has none (every id inside the table was indexed).
-template <class T>
-bool Within(const std::vector<T>& byId, int key, int first, T* entry) {
-  const size_t slot = SlotOf(key, first);
-  if (slot >= byId.size()) return false;
-  *entry = byId[slot];
-  return true;
+  return groups;
 }
 
 }  // namespace
 
-void CUnitManager::IndexById() {
-  for (const auto& [unit, triple] : m_units) {
-    const size_t slot = SlotOf(unit, 0);
-    if (slot >= 4096) continue;  // a sparse id stays with the map
-    if (slot >= m_unitById.size()) m_unitById.resize(slot + 1, nullptr);
-    m_unitById[slot] = &triple;
-  }
-  for (const auto& [group, name] : m_groupNames) {
-    const size_t slot = SlotOf(group, kFirstGroup);
-    if (slot >= 4096) continue;
-    if (slot >= m_groupNameById.size()) m_groupNameById.resize(slot + 1, nullptr);
-    m_groupNameById[slot] = &name;
-  }
-  for (const auto& [group, object] : m_groups) {
-    const size_t slot = SlotOf(group, kFirstGroup);
-    if (slot >= 4096) continue;
-    if (slot >= m_groupById.size()) m_groupById.resize(slot + 1, nullptr);
-    m_groupById[slot] = &object;
-  }
-}
-
-const CNameTriple* CUnitManager::FindUnit(int unit) const {
-  const CNameTriple* triple = nullptr;
-  if (Within(m_unitById, unit, 0, &triple)) return triple;
-  const auto it = m_units.find(unit);
-  return it == m_units.end() ? nullptr : &it->second;
+void CUnitManager::Load(PackEnv& env) noexcept {
+  std::unique_ptr<const CNumberedTriples> units;
+  std::vector<std::string> groupNames;
+  std::vector<CUnitGroupAndUnits> groups;
+  const bool loaded = LoadFromOneOpening(env, [&](const StringSource& source) {
+    groupNames = ReadGroupNames(source);
+    units = ReadUnits(source);
+    groups = BuildGroups();
+  });
+  if (!loaded) return;  // nothing built: every lookup answers not found
+  m_units = std::move(units);
+  m_groupNames.swap(groupNames);
+  m_groups.swap(groups);
 }
 
 const CUnitGroupAndUnits* CUnitManager::FindGroup(int group) const {
-  const CUnitGroupAndUnits* object = nullptr;
-  if (Within(m_groupById, group, kFirstGroup, &object)) return object;
-  const auto it = m_groups.find(group);
-  return it == m_groups.end() ? nullptr : &it->second;
+  const int64_t slot = static_cast<int64_t>(group) - kFirstGroup;
+  return slot >= 0 && static_cast<uint64_t>(slot) < m_groups.size() ? &m_groups[static_cast<size_t>(slot)] : nullptr;
 }
 
 std::string CUnitManager::GetGroupName(int group) const {
-  const std::string* name = nullptr;
-  if (Within(m_groupNameById, group, kFirstGroup, &name)) return name == nullptr ? std::string() : *name;
-  const auto it = m_groupNames.find(group);
-  return it == m_groupNames.end() ? std::string() : it->second;
+  const int64_t slot = static_cast<int64_t>(group) - kFirstGroup;
+  return slot >= 0 && static_cast<uint64_t>(slot) < m_groupNames.size() ? m_groupNames[static_cast<size_t>(slot)]
+                                                                        : std::string();
 }
 
 std::string CUnitManager::GetUnitShortName(int unit) const {
-  const CNameTriple* triple = FindUnit(unit);
-  return triple == nullptr ? std::string() : triple->shortName;
+  return m_units == nullptr ? std::string() : m_units->NameOf(unit, &CNameTriple::shortName);
 }
 
 std::string CUnitManager::GetUnitLongName(int unit) const {
-  const CNameTriple* triple = FindUnit(unit);
-  return triple == nullptr ? std::string() : triple->longName;
+  return m_units == nullptr ? std::string() : m_units->NameOf(unit, &CNameTriple::longName);
 }
 
 std::string CUnitManager::GetUnitInternalName(int unit) const {
-  const CNameTriple* triple = FindUnit(unit);
-  return triple == nullptr ? std::string() : triple->internalName;
+  return m_units == nullptr ? std::string() : m_units->NameOf(unit, &CNameTriple::internalName);
+}
+
+int CUnitManager::FirstWithName(std::string CNameTriple::*field, const std::string& name) const {
+  return m_units == nullptr ? -1 : m_units->FirstWithNameNoCase(field, name, -1);
 }
 
 int CUnitManager::GetUnitFromShortName(const std::string& name) const {
-  return m_byName->FirstWithNameNoCase(&CNameTriple::shortName, name, -1);
+  return FirstWithName(&CNameTriple::shortName, name);
 }
 
 int CUnitManager::GetUnitFromLongName(const std::string& name) const {
-  return m_byName->FirstWithNameNoCase(&CNameTriple::longName, name, -1);
+  return FirstWithName(&CNameTriple::longName, name);
 }
 
 int CUnitManager::GetUnitFromInternalName(const std::string& name) const {
-  return m_byName->FirstWithNameNoCase(&CNameTriple::internalName, name, -1);
+  return FirstWithName(&CNameTriple::internalName, name);
 }
 
-int CUnitManager::GetUnitFromAnyName(const std::string& name) const { return m_byName->FirstWithAnyName(name, -1); }
+int CUnitManager::GetUnitFromAnyName(const std::string& name) const {
+  return m_units == nullptr ? -1 : m_units->FirstWithAnyName(name, -1);
+}
 
 int CUnitManager::GetGroupUnitCount(int group) const {
-  const CUnitGroupAndUnits* object = FindGroup(group);
-  return object == nullptr ? -1 : object->GetUnitCount();
+  const CUnitGroupAndUnits* members = FindGroup(group);
+  return members == nullptr ? -1 : members->GetUnitCount();
 }
 
 int CUnitManager::GetGroupUnitAt(int group, int index) const {
-  const CUnitGroupAndUnits* object = FindGroup(group);
-  return object == nullptr ? -1 : object->GetUnitAt(index);
+  const CUnitGroupAndUnits* members = FindGroup(group);
+  return members == nullptr ? -1 : members->GetUnitAt(index);
 }
 
 std::list<int> CUnitManager::GetGroupsOfUnit(int unit) const {
   std::list<int> groups;
-  for (const auto& [group, object] : m_groups) {
-    if (object.ContainsUnit(unit)) groups.push_back(object.GetGroupId());
+  for (const CUnitGroupAndUnits& members : m_groups) {
+    if (members.ContainsUnit(unit)) groups.push_back(members.GetGroupId());
   }
   return groups;
 }
 
 bool CUnitManager::IsUnitInGroup(int unit, int group) const {
-  const std::list<int> groups = GetGroupsOfUnit(unit);
-  return std::find(groups.begin(), groups.end(), group) != groups.end();
+  const CUnitGroupAndUnits* members = FindGroup(group);
+  return members != nullptr && members->ContainsUnit(unit);
 }
 
 bool CUnitManager::IsUnitDisplayedInGroup(int unit, int group) const {
-  const CUnitGroupAndUnits* object = FindGroup(group);
-  return object != nullptr && object->IsUnitDisplayed(unit);
+  const CUnitGroupAndUnits* members = FindGroup(group);
+  return members != nullptr && members->IsUnitDisplayed(unit);
 }
 
 }  // namespace units

@@ -6,7 +6,6 @@
 #define LEXO_DICT_UNITS_UNIT_MANAGER_H_
 
 #include <list>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,11 +46,16 @@ class CUnitGroupAndUnits {
 
 class CUnitManager {
  public:
-  // Loads the tables through one opening of env, closed before the
-  // constructor returns.
-  explicit CUnitManager(PackEnv& env);
+  // Empty: every lookup answers not found until Load.
+  CUnitManager() = default;
+  // Built and loaded from env at once.
+  explicit CUnitManager(PackEnv& env) { Load(env); }
   CUnitManager(const CUnitManager&) = delete;
   CUnitManager& operator=(const CUnitManager&) = delete;
+
+  // Reads the names through one opening of env, closed before Load returns.
+  // Without memory for the names, the tables load without them.
+  void Load(PackEnv& env) noexcept;
 
   std::string GetGroupName(int group) const;
   std::string GetUnitShortName(int unit) const;
@@ -71,22 +75,14 @@ class CUnitManager {
   bool IsUnitDisplayedInGroup(int unit, int group) const;
 
  private:
-  void LoadUnitTables(const StringSource& source);
-  void BuildUnitGroups();
-  void IndexById();
-  const CNameTriple* FindUnit(int unit) const;
   const CUnitGroupAndUnits* FindGroup(int group) const;
+  int FirstWithName(std::string CNameTriple::*field, const std::string& name) const;
 
-  std::map<int, std::string> m_groupNames;
-  std::map<int, CNameTriple> m_units;
-  // Reverse lookups by name, built once the table is complete.
-  std::unique_ptr<const CTripleIndex> m_byName;
-  // The entries by id without a search (ids are small): units by id, group
-  // names and groups by id - the first group id. Null: no entry.
-  std::vector<const CNameTriple*> m_unitById;
-  std::vector<const std::string*> m_groupNameById;
-  std::vector<const CUnitGroupAndUnits*> m_groupById;
-  std::map<int, CUnitGroupAndUnits> m_groups;
+  // Null until loaded.
+  std::unique_ptr<const CNumberedTriples> m_units;
+  // By group id - the first group id, every group of the fixed table.
+  std::vector<std::string> m_groupNames;
+  std::vector<CUnitGroupAndUnits> m_groups;
 };
 
 }  // namespace units

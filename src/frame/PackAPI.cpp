@@ -1,0 +1,33 @@
+// The pack interface: what the module's pack session recorded at the load.
+
+#include "core/Guard.h"
+#include "frame/Interfaces.h"
+#include "frame/Module.h"
+
+namespace _Lexo {
+namespace {
+
+using lexo::Guarded;
+
+lexo::PackRecord Loaded() { return lexo::frame::TheModule().m_env->LoadedPack(); }
+
+class CPackAPI final : public XLexoPackAPI {
+ public:
+  bool IsPackLoaded() override {
+    return Guarded(false, [] { return Loaded().read; });
+  }
+  CString GetPackPath() override {
+    return Guarded(CString(), [] { return CString(Loaded().path); });
+  }
+  CString GetPackLanguage() override {
+    return Guarded(CString(), [] { return CString(Loaded().language); });
+  }
+};
+
+CPackAPI g_packAPI;
+
+}  // namespace
+
+XLexoPackAPI* ThePackAPI() { return &g_packAPI; }
+
+}  // namespace _Lexo
