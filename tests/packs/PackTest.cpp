@@ -259,6 +259,8 @@ constexpr Text kTexts[] = {
     {"en", kUnitShort, 4, 0, "\""},
     {"en", kLabelLong, 142, 4, "Alternating channels A and B"},
     {"en", kLabelShort, 135, 1, "Yes"},
+    {"en", kLabelLong, 109, 54, "Vessel with anti-pollution equipment"},
+    {"en", kUnitLong, 32, 0, "Statute miles per hour"},
 
     {"fr", kDataShort, 3, 0, "VF"},
     {"fr", kDataLong, 3, 0, "Vitesse fond"},
@@ -281,7 +283,8 @@ constexpr Text kTexts[] = {
     {"fr", kUnitShort, 19, 0, "ft²"},
     {"fr", kNorthLong, 2, 0, "Nord magnétique"},
     {"fr", kLabelShort, 109, 21, "Navion MD cat. A"},
-    {"fr", kLabelLong, 109, 21, "Navion (engin à effet de surface) transportant des marchandises dangereuses de catégorie A"},
+    {"fr", kLabelLong, 109, 21,
+     "Navion (engin à effet de surface) transportant des marchandises dangereuses de catégorie A"},
     {"fr", kLabelShort, 109, 30, "Pêche"},
     {"fr", kLabelLong, 109, 30, "Navire de pêche"},
     {"fr", kLabelLong, 109, 34, "Navire effectuant des opérations de plongée"},
@@ -294,6 +297,8 @@ constexpr Text kTexts[] = {
     {"fr", kLabelShort, 58, 101, "Voie d'eau"},
     {"fr", kLabelLong, 58, 110, "Homme à la mer"},
     {"fr", kLabelShort, 137, 2, "Sans danger"},
+    {"fr", kDataShort, 80, 0, "Vit. polaire"},
+    {"fr", kLabelShort, 123, 5, "St. de base"},
 
     {"es", kDataShort, 3, 0, "SOG"},
     {"es", kDataLong, 3, 0, "Velocidad sobre el fondo"},
@@ -312,6 +317,8 @@ constexpr Text kTexts[] = {
     {"es", kLabelLong, 110, 2, "Sin gobierno"},
     {"es", kLabelLong, 58, 110, "Hombre al agua"},
     {"es", kLabelLong, 142, 1, "Canal AIS A (161,975 MHz)"},
+    {"es", kDataShort, 98, 0, "TTG total"},
+    {"es", kLabelShort, 109, 81, "B. tanque MMPP cat. A"},
 
     {"it", kDataShort, 3, 0, "SOG"},
     {"it", kDataLong, 3, 0, "Velocità sul fondo"},
@@ -330,6 +337,7 @@ constexpr Text kTexts[] = {
     {"it", kLabelLong, 110, 4, "Condizionata dalla propria immersione"},
     {"it", kLabelShort, 58, 110, "Uomo in mare"},
     {"it", kLabelLong, 142, 2, "Canale AIS B (162,025 MHz)"},
+    {"it", kLabelShort, 109, 33, "Dragag./sub."},
     {"de", kDataShort, 3, 0, "FüG"},
     {"de", kDataLong, 3, 0, "Fahrt über Grund"},
     {"de", kDataShort, 106, 0, "GPS-Bb"},
@@ -348,6 +356,8 @@ constexpr Text kTexts[] = {
     {"de", kLabelLong, 110, 4, "Tiefgangbehindert"},
     {"de", kLabelShort, 123, -1, "Keine Angabe"},
     {"de", kLabelLong, 142, 1, "AIS-Kanal A (161,975 MHz)"},
+    {"de", kDataLong, 55, 0, "Elevation des Netzpositionssensors"},
+    {"de", kLabelShort, 109, 32, "Schlepp >200"},
 
     {"nb", kDataShort, 8, 0, "Dybde"},
     {"nb", kDataLong, 8, 0, "Dybde under svinger"},
@@ -367,6 +377,9 @@ constexpr Text kTexts[] = {
     {"nb", kLabelLong, 110, 8, "Underveis for seil"},
     {"nb", kLabelLong, 58, 110, "Mann over bord"},
     {"nb", kLabelLong, 142, 2, "AIS-kanal B (162,025 MHz)"},
+    {"nb", kLabelShort, 109, 81, "Tankskip farl. kat. A"},
+    {"nb", kLabelLong, 110, 4, "Hemmet av sitt dypgående"},
+    {"nb", kDataShort, 98, 0, "Tot. resttid"},
 };
 
 CString Read(const Text& t) {
