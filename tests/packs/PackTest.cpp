@@ -26,6 +26,17 @@ using host::Units;
 
 bool IsLanguage(const char* language) { return std::strcmp(LEXO_PACK_LANGUAGE, language) == 0; }
 
+// A pack in progress (its folder holds IN-PROGRESS) is judged on what it
+// translates: an untranslated name (empty) is passed over, and so is a
+// label or lookup that an untranslated piece spoils.
+#ifdef LEXO_PACK_IN_PROGRESS
+constexpr bool kInProgress = true;
+#else
+constexpr bool kInProgress = false;
+#endif
+
+bool Untranslated(const CString& name) { return kInProgress && name.IsEmpty(); }
+
 // True when every character of the UTF-8 text has a place in Windows-1252, the
 // code page through which a Windows host reads the names.
 bool FitsWesternCodePage(const std::string& text) {
@@ -101,6 +112,7 @@ TEST(Pack, EveryDataKindHasNamesThatFindItBack) {
   for (int kind = Data().GetFirstType(); kind != Data().GetEndType(); Data().GetNextType(kind), ++count) {
     const CString longName = Data().GetLongName(kind, false);
     const CString shortName = Data().GetShortName(kind);
+    if (Untranslated(longName) || Untranslated(shortName)) continue;
     ASSERT_TRUE(IsSoundName(longName)) << "long name of " << kind;
     ASSERT_TRUE(IsSoundName(shortName)) << "short name of " << kind;
     EXPECT_LE(shortName.GetLength(), longName.GetLength()) << kind << " " << shortName << " / " << longName;
@@ -124,6 +136,7 @@ TEST(Pack, EveryUnitHasNamesThatFindItBack) {
     ++named;
     const CString longName = Units().GetUnitLongName(unit);
     const CString shortName = Units().GetUnitShortName(unit);
+    if (Untranslated(longName) || Untranslated(shortName)) continue;
     ASSERT_TRUE(IsSoundName(longName)) << "long name of unit " << unit;
     ASSERT_TRUE(IsSoundName(shortName)) << "short name of unit " << unit;
     EXPECT_LE(shortName.GetLength(), longName.GetLength()) << unit << " " << shortName << " / " << longName;
@@ -140,6 +153,7 @@ TEST(Pack, EveryNamedUnitGroupHasItsOwnName) {
   std::set<std::string> seen;
   for (int group = NoUnitGroup + 1; group <= NoUnitGroup + 17; ++group) {
     const CString name = Units().GetGroupName(group);
+    if (Untranslated(name)) continue;
     ASSERT_TRUE(IsSoundName(name)) << "name of group " << group;
     std::string folded = name.GetStdString();
     for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -151,6 +165,7 @@ TEST(Pack, NorthReferencesFindThemselvesBack) {
   for (int reference : {1, 2}) {
     const CString longName = North().GetGeoMagLongName(reference);
     const CString shortName = North().GetGeoMagShortName(reference);
+    if (Untranslated(longName) || Untranslated(shortName)) continue;
     ASSERT_TRUE(IsSoundName(longName)) << reference;
     ASSERT_TRUE(IsSoundName(shortName)) << reference;
     EXPECT_EQ(North().GetGeoMagFromLongName(longName), reference);
@@ -193,6 +208,17 @@ TEST(Pack, EveryLabelFindsItsCodeBack) {
     for (int value : values) {
       const CString longName = Data().GetEnumLongName(kind, value);
       const CString shortName = Data().GetEnumShortName(kind, value);
+      if (kInProgress) {
+        // Pieces missing around translated ones make labels that another
+        // code may share: the code found must give the same label.
+        if (!longName.IsEmpty()) {
+          EXPECT_EQ(Data().GetEnumLongName(kind, Data().GetEnumValueFromLongName(kind, longName)), longName);
+        }
+        if (!shortName.IsEmpty()) {
+          EXPECT_EQ(Data().GetEnumShortName(kind, Data().GetEnumValueFromShortName(kind, shortName)), shortName);
+        }
+        continue;
+      }
       ASSERT_TRUE(IsSoundName(longName)) << "long label of " << kind << "/" << value;
       ASSERT_TRUE(IsSoundName(shortName)) << "short label of " << kind << "/" << value;
       if (!JoinsTwoShortPieces(kind, value)) {
