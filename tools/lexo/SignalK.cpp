@@ -1,16 +1,9 @@
 #include "SignalK.h"
 
-#include <climits>
 #include <set>
 
+#include "Inspect.h"
 #include "Output.h"
-
-#if defined(_WIN32)
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -40,23 +33,7 @@ int Usage(const std::string& message, std::FILE* err) {
 
 // A text of the library in UTF-8: on Windows the interfaces speak the ANSI
 // code page.
-std::string Str(const CString& s) {
-#if defined(_WIN32)
-  const std::string text = s.GetStdString();
-  if (text.empty() || text.size() > static_cast<size_t>(INT_MAX)) return text;
-  const int n = static_cast<int>(text.size());
-  const int wideLength = MultiByteToWideChar(CP_ACP, 0, text.data(), n, nullptr, 0);
-  if (wideLength <= 0) return text;
-  std::wstring wide(static_cast<size_t>(wideLength), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.data(), n, &wide[0], wideLength);
-  const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<size_t>(length > 0 ? length : 0), '\0');
-  if (length > 0) WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, &out[0], length, nullptr, nullptr);
-  return out;
-#else
-  return s.GetStdString();
-#endif
-}
+std::string Str(const CString& s) { return lexotool::Utf8OfLibraryText(s.GetStdString()); }
 
 std::string JsonField(const char* key, const std::string& value) { return JsonString(key) + ": " + value; }
 std::string JsonOrNull(const std::string& text) { return text.empty() ? "null" : JsonString(text); }
