@@ -262,7 +262,7 @@ int Run(const std::vector<std::string>& argv) {
   }
 
   if (first == "signalk") {
-    const bool packRead = lexotool::PackOpenProblem(DefaultPackPath()).empty();
+    const bool packRead = Api().GetPackAPI()->IsPackLoaded();
     return lexotool::SignalKMain(Api(), packRead, std::vector<std::string>(argv.begin() + 1, argv.end()), stdout,
                                  stderr);
   }
