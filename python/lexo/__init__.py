@@ -215,7 +215,7 @@ class _State:
 
 
 _state = globals().get("_state")
-if not isinstance(getattr(_state, "calls", None), _CallLock):
+if not hasattr(_state, "pack_copies"):
     _state = _State()
 
 
@@ -279,11 +279,11 @@ def _library_path(library):
     return _LIBRARY_NAME
 
 
-def _pack_roots(library=None):
+def _pack_roots():
     """The folders holding lang/<tag>/ResourceDLL.dll, first first: the build
     folder of the library in use, the installed packs, the checkout's build."""
     roots = []
-    path = _state.library_path or _library_path(library)
+    path = _state.library_path or _library_path(None)
     if os.path.dirname(path):
         roots.append(os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(path))), "lang"))
     _, installed = _installed()
@@ -434,8 +434,8 @@ def load(pack_dir=None, language=None, library=None, pack=None):
             function = getattr(lib, name)
             function.restype = result
             function.argtypes = arguments
-        _state.lib, _state.library_path = lib, path
         _state.guarded = _Guarded(lib, _state.calls)
+        _state.lib, _state.library_path = lib, path
         read = _read_pack(lib)
         if chosen is not None and read is None:
             raise OSError(errno.ENOEXEC, "the library could not read the language pack", chosen)
