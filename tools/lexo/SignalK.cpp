@@ -899,7 +899,7 @@ int SignalKMain(_Lexo::XLexoAPI& api, bool packRead, const std::vector<std::stri
     return Usage(err, "'signalk' takes one of --json, --base-deltas and --merge-base-deltas.");
   }
   if ((baseDeltas || merge) && !packRead) {
-    std::fprintf(err, "lexo: no language pack was read, so the meta would have no names; nothing written.\n");
+    std::fprintf(err, "lexo: no language pack was read, so the meta would hold empty names; nothing written.\n");
     return 2;
   }
   const std::vector<Row> rows = Rows(api, chosen);
