@@ -7,40 +7,11 @@
 #include <cstdio>
 #include <string>
 
+#include "PoFile.h"
 #include "core/StringSource.h"
 #include "os/ResourceModule.h"
 #include "tables/Catalogue.h"
 #include "tables/PackSchema.h"
-
-namespace {
-
-std::string Quote(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out + "\"";
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "identifiers") {
@@ -63,13 +34,15 @@ int main(int argc, char** argv) {
   if (byName) {
     for (const lexo::tables::CatalogueRow* row = lexo::tables::CatalogueBegin(); row != lexo::tables::CatalogueEnd();
          ++row) {
-      std::fprintf(out, "msgid %s\nmsgstr %s\n\n", Quote(row->internalName).c_str(),
-                   Quote(pack.GetString(lexo::tables::LongNameId(row->kind))).c_str());
+      const std::string entry = lexotool::PoField("msgid", row->internalName) +
+                                lexotool::PoField("msgstr", pack.GetString(lexo::tables::LongNameId(row->kind)));
+      std::fprintf(out, "%s\n", entry.c_str());
     }
     return std::fclose(out) == 0 ? 0 : 1;
   }
   for (unsigned id : lexo::tables::PackIdentifiers()) {
-    std::fprintf(out, "msgid \"%u\"\nmsgstr %s\n\n", id, Quote(pack.GetString(id)).c_str());
+    const std::string entry = lexotool::PoField("msgstr", pack.GetString(id));
+    std::fprintf(out, "msgid \"%u\"\n%s\n", id, entry.c_str());
   }
   return std::fclose(out) == 0 ? 0 : 1;
 }

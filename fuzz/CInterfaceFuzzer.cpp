@@ -435,6 +435,32 @@ void OneCall(FuzzedDataProvider& in) {
     case 56:
       lexo_data_check_consistency();
       return;
+    case 57:
+    case 58: {
+      const int n = PickNumber(in);
+      const auto text = op == 57 ? lexo_signalk_path_units : lexo_signalk_path_member;
+      TextOut(in, [&](char* b, size_t s) { return text(n, b, s); });
+      return;
+    }
+    case 59: {
+      const int n = PickNumber(in), reference = PickNumber(in);
+      TextOut(in, [&](char* b, size_t s) { return lexo_signalk_path_of_north(n, reference, b, s); });
+      return;
+    }
+    case 60: {
+      const Name name = PickName(in);
+      const int n = PickNumber(in);
+      Same([&] { return lexo_signalk_north_of_path(name.get()); });
+      Same([&] { return lexo_signalk_path_context(n); });
+      return;
+    }
+    case 61: {
+      const int type = PickNumber(in), unit = PickNumber(in);
+      const double value = PickDouble(in);
+      NumberOut([&](double* r) { return lexo_signalk_from(type, value, unit, r); });
+      NumberOut([&](double* r) { return lexo_signalk_to(type, unit, value, r); });
+      return;
+    }
     default: {
       // A name made of another call's answer: the names the library knows.
       const int n = PickNumber(in);

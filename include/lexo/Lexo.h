@@ -2,13 +2,29 @@
 //
 // A host loads the library once (Lexo.dll on Windows, libLexo.so on Linux),
 // calls GetLexoAPI and keeps the returned pointer for the life of its process.
+//
+// The library outlives every caller in its process: when the process exits,
+// the library keeps its tables to the end, so that a call made after its own
+// exit work (from an exit handler the host registered before it loaded the
+// library, or from a thread still running while main returns) answers as
+// before, registrations included. A host that unloads the library itself
+// (FreeLibrary, dlclose) unloads it whole: every table is destroyed and the
+// pack closed, and the pointer must not be used after that.
 // The root interface hands out the interfaces: units, north references, data
 // kinds (with the labels of coded values), the translation registry, unit
 // conversions and the Signal K bridge.
 //
 // Every entry has a fixed number and internal name; its long and short names
 // are read, when the library loads, from the string table of ResourceDLL.dll
-// in the host executable's folder. Swapping that file changes the language.
+// in the folder named by the environment variable LEXO_PACK_DIR when that is
+// set and not empty, else in the host executable's folder. Swapping that
+// file changes the language. The variable is read when the library loads: a
+// host linked with the library that sets it in main() is too late and gets
+// the pack the load found before main() ran; set it in the environment the
+// host starts with, or set it and then open the library at run time (dlopen,
+// LoadLibrary). XLexoPackAPI says which pack was read. After the load only
+// one call reads the pack file again: registering a kind of group 29
+// (XLexoDataAPI 18).
 //
 // Conventions of every operation below:
 //  - nothing is thrown; a lookup that finds nothing answers with a fixed value
@@ -146,26 +162,54 @@ class XLexoDataAPI {
   // 10. Internal name of a kind, e.g. "VitFond"; "" for an unknown kind.
   virtual CString GetInternalName(const int& type) = 0;
   // 11. Localized long name, upper-cased when upperCase; "" for an unknown kind.
+  //     The names of a kind are those the translation registry holds under
+  //     its internal name. DataTypeEnd has the empty internal name: its names
+  //     are "" unless the host registers a translation under the empty name
+  //     (AddTranslation("", ...)), which gives it those names while its group
+  //     stays 0 ("unknown").
   virtual CString GetLongName(const int& type, bool upperCase) = 0;
-  // 12. Localized short name; "" for an unknown kind.
+  // 12. Localized short name; "" for an unknown kind (DataTypeEnd: as 11).
   virtual CString GetShortName(const int& type) = 0;
   // 13. Lowest kind whose internal name is exactly name; DataTypeEnd if none.
   virtual int GetTypeFromInternalName(const CString& name) = 0;
-  // 14. Kind whose long name equals name ignoring case; DataTypeEnd if none.
+  // 14. The kind of a long name, through the translation registry: the
+  //     first internal name (in byte order) whose registered long name equals
+  //     name ignoring case (as GetInternalNameFromLongName), then the kind
+  //     whose internal name is exactly that one, else the lowest kind whose
+  //     internal name equals it ignoring case; DataTypeEnd if none. So the
+  //     answer can be a kind whose own names are others: a translation added
+  //     under "VITFOND" with long name "Foo bar" makes "Foo bar" answer 3
+  //     (VitFond), and a later registration (a kind whose internal name sorts
+  //     first, or equals a registry key ignoring case) can change the answer
+  //     for a name the host never touched.
   virtual int GetTypeFromLongName(const CString& name) = 0;
-  // 15. Kind whose short name equals name ignoring case; DataTypeEnd if none.
+  // 15. As 14 with the short names.
   virtual int GetTypeFromShortName(const CString& name) = 0;
   // 16. By internal, then long, then short name; DataTypeEnd if none.
-  //  14 to 16 go through the translation registry, whose first internal name
-  //  in byte order wins: a host kind can answer before a catalogue kind that
-  //  has the same localized name.
+  //  As 14: a host kind can answer before a catalogue kind that has the same
+  //  localized name.
   virtual int GetTypeFromAnyName(const CString& name) = 0;
   // 17. Re-runs the start-up consistency pass; changes nothing after load.
   virtual void CheckConsistency() = 0;
-  // 18. Registers a kind of the host's own and returns its (negative) number;
-  //     an identical repeat (names ignoring case) returns the same number; a
-  //     conflicting one, or an empty internal name, returns DataTypeEnd. Group
-  //     29 gives the kind the two-state labels of the values 0 and 1.
+  // 18. Registers a kind of the host's own and returns its (negative) number.
+  //     An internal name the table holds already (exact) is not registered
+  //     again: with the same group and the names the registry holds for it
+  //     now (ignoring case) the call returns that kind's number, positive for
+  //     a catalogue kind (RegisterDataType("VitFond", 3, "Speed over ground",
+  //     "SOG") returns 3); otherwise, and for an empty internal name, it
+  //     returns DataTypeEnd and changes nothing.
+  //     The names go to the translation registry as AddTranslation(internal,
+  //     long, short) would, without its answer: when the registry holds the
+  //     internal name already (an earlier AddTranslation), the new kind takes
+  //     the registry's names, the names passed are dropped, and an identical
+  //     repeat of the call then returns DataTypeEnd (they differ from the
+  //     registry's).
+  //     Group 29 gives the kind the two-state labels of the values 0 and 1,
+  //     composed from the pack file as the load composes labels: the file is
+  //     opened again, once per label text (4 openings), so the texts are
+  //     those of the file on disk at that moment, and where it cannot be
+  //     opened each opening reports it as the load does (4 error boxes on
+  //     Windows, 4 lines on standard error elsewhere) and the labels are "".
   virtual int RegisterDataType(const CString& internalName, const int& group, const CString& longName,
                                const CString& shortName) = 0;
   // 19. Replaces values with the labelled codes of a kind, in label order;
@@ -201,7 +245,12 @@ class XTranslateAPI {
  public:
   // 0. Registers a triple; true when now registered (also for a repeat with
   //    the same names ignoring case), false when internalName is already
-  //    registered with other names (nothing changes).
+  //    registered with other names (nothing changes). No name is refused for
+  //    its content: the empty internal name names DataTypeEnd (see
+  //    XLexoDataAPI 11), and "---" can be registered, but the reverse lookups
+  //    3 to 5 then answer "---" for its names, which reads as not found. A
+  //    triple for the internal name of a data kind (or of one registered
+  //    later) gives that kind these names (XLexoDataAPI 11, 14, 18).
   virtual bool AddTranslation(const CString& internalName, const CString& longName, const CString& shortName) = 0;
   // 1. Long name registered under internalName (exact), upper-cased when
   //    upperCase; internalName itself, unchanged, when not registered.
@@ -250,21 +299,61 @@ class XLexoUnitConversionAPI {
 
 namespace _SignalK {
 
-// Data kinds as Signal K paths (relative to the vessel) and labelled codes as
-// Signal K enumeration values.
+// Data kinds as Signal K paths (relative to the vessel whose value it is) and
+// labelled codes as Signal K enumeration values. Every operation only reads
+// fixed tables: any number of threads may call them at once.
 class XLexoSignalKAPI {
  public:
   // 0. The path of a data kind ("navigation.speedOverGround"; a member of an
-  //    object value as "navigation.attitude.roll"); "" when Signal K has no
-  //    path for it.
+  //    object value as "navigation.attitude.roll"; a device's own identifier
+  //    as * in "electrical.batteries.*.voltage"; of a direction, the path
+  //    referred to true north); "" when Signal K has no path for it.
   virtual CString GetPath(const int& type) = 0;
   // 1. The data kind of a path, exact and case-sensitive; DataTypeEnd if none.
+  //    Also the path under magnetic north (4), a path with any one non-empty
+  //    segment without a dot in place of a *, and the other paths that
+  //    Signal K servers write for the same quantity
+  //    ("environment.outside.humidity"). A path that a kind of the own vessel
+  //    and a kind of another vessel share ("name") answers the own vessel's.
   virtual int GetTypeFromPath(const CString& path) = 0;
   // 2. The Signal K value of a code of a labelled kind whose path carries an
   //    enumeration; "" where there is none.
   virtual CString GetEnumSignalKValue(const int& type, int value) = 0;
-  // 3. The code of a Signal K enumeration value; EnumValueNone if none.
+  // 3. The code of a Signal K enumeration value, exact and case-sensitive,
+  //    also of the other values servers send for a code ("ais-sart");
+  //    EnumValueNone if none.
   virtual int GetEnumValueFromSignalKValue(const int& type, const CString& value) = 0;
+  // 4. The path of a kind under a north reference: 1 (geographic) answers as
+  //    GetPath, 2 (magnetic) the magnetic path
+  //    ("navigation.headingMagnetic"); "" when the kind has no path under
+  //    that reference, or for another number.
+  virtual CString GetPathOfNorth(const int& type, const int& reference) = 0;
+  // 5. The north reference of a path that GetTypeFromPath knows: 1 true,
+  //    2 magnetic; 0 for a path without north reference and for a path that
+  //    names no kind.
+  virtual int GetNorthOfPath(const CString& path) = 0;
+  // 6. The units of the kind's value as Signal K carries it ("m/s", "rad"):
+  //    "deg" for latitude and longitude (1, 2), else the base unit of the
+  //    kind's unit group; "" for a kind without path or without units.
+  virtual CString GetPathUnits(const int& type) = 0;
+  // 7. value as the kind's path carries it (in GetPathUnits), converted to
+  //    unit, a member of the kind's unit group. A kind without units takes
+  //    its value as it is into the no-unit entry. False, with result
+  //    untouched, for a kind without path, a unit outside the kind's group,
+  //    or a unit without conversion (months, years).
+  virtual bool FromSignalK(const int& type, double value, const int& unit, double& result) = 0;
+  // 8. The reverse of 7: value in unit, converted to the path's units; false
+  //    as 7.
+  virtual bool ToSignalK(const int& type, const int& unit, double value, double& result) = 0;
+  // 9. Whose value the path is: 1 the own vessel (vessels.self), 2 another
+  //    vessel, in that vessel's context (a target's CPA, beam or name); 0
+  //    for a kind without path.
+  virtual int GetPathContext(const int& type) = 0;
+  // 10. The member that the path names in an object value ("latitude" of
+  //     navigation.position for kind 1, "roll" of navigation.attitude): a
+  //     delta carries the path without it and the member in its value; ""
+  //     for a leaf path and for a kind without path.
+  virtual CString GetPathMember(const int& type) = 0;
 };
 
 }  // namespace _SignalK

@@ -19,6 +19,14 @@
  * (dlopen, LoadLibrary) in a process that has not loaded it yet.
  * lexo_pack_loaded, lexo_pack_path and lexo_pack_language say what was read.
  *
+ * The library outlives every caller in its process: when the process exits,
+ * LexoC and the library keep their tables to the end, so that a call made
+ * after their own exit work (from an atexit handler registered before LexoC
+ * was loaded, or from a thread still running while main returns) answers as
+ * before, registrations included. A host that unloads LexoC itself
+ * (FreeLibrary, dlclose) unloads the library with it: every table is
+ * destroyed and the pack closed, and no function may be called after that.
+ *
  * Conventions of every function:
  *  - Only int, unsigned, double, size_t, const char* and pointers to them
  *    cross this interface. Booleans are int, 0 or 1.
@@ -120,21 +128,42 @@ LEXO_C_API int lexo_data_has_secondary_number(int type);
 /* The group of a kind; 0 for an unknown kind. */
 LEXO_C_API int lexo_data_group(int type);
 /* Internal ("VitFond"), localized long (upper-cased when upper_case) and
- * short name of a kind; "" for an unknown kind. */
+ * short name of a kind; "" for an unknown kind. The names are those the
+ * translation registry holds under the kind's internal name, so
+ * LEXO_DATA_TYPE_END, whose internal name is empty, has the names registered
+ * under the empty name (lexo_translation_add("" or NULL, ...)) while its
+ * group stays 0. */
 LEXO_C_API size_t lexo_data_internal_name(int type, char* buffer, size_t size);
 LEXO_C_API size_t lexo_data_long_name(int type, int upper_case, char* buffer, size_t size);
 LEXO_C_API size_t lexo_data_short_name(int type, char* buffer, size_t size);
 /* The kind of an internal name (exact), long or short name (ignoring case),
- * or any of them; LEXO_DATA_TYPE_END if none. */
+ * or any of them (internal, then long, then short); LEXO_DATA_TYPE_END if
+ * none. Long and short names are looked up in the translation registry: the
+ * first internal name (in byte order) whose long (short) name equals name
+ * ignoring case, then the kind whose internal name is exactly that one, else
+ * the lowest kind whose internal name equals it ignoring case. The answer can
+ * be a kind whose own names are others (lexo_translation_add("VITFOND",
+ * "Foo bar", "FB") makes "Foo bar" answer 3), and a later registration can
+ * change the answer for a name the host never touched. */
 LEXO_C_API int lexo_data_from_internal_name(const char* name);
 LEXO_C_API int lexo_data_from_long_name(const char* name);
 LEXO_C_API int lexo_data_from_short_name(const char* name);
 LEXO_C_API int lexo_data_from_any_name(const char* name);
 /* Re-runs the start-up consistency pass; changes nothing after load. */
 LEXO_C_API void lexo_data_check_consistency(void);
-/* Registers a kind of the host's own and returns its (negative) number; an
- * identical repeat returns the same number; a conflicting one, or an empty
- * internal name, returns LEXO_DATA_TYPE_END. */
+/* Registers a kind of the host's own and returns its (negative) number. An
+ * internal name the table holds already is not registered again: with the
+ * same group and the names the registry holds for it now (ignoring case) the
+ * call returns that kind's number, positive for a catalogue kind ("VitFond",
+ * 3, "Speed over ground", "SOG" returns 3); otherwise, and for an empty
+ * internal name, LEXO_DATA_TYPE_END, with nothing changed. When the
+ * translation registry holds the internal name already (an earlier
+ * lexo_translation_add), the new kind takes the registry's names and the
+ * names passed are dropped (an identical repeat then returns
+ * LEXO_DATA_TYPE_END). A kind of group 29 gets the two-state labels of the
+ * values 0 and 1, read from the pack file again: 4 openings, so the texts of
+ * the file on disk then, and where it cannot be opened 4 error reports (as
+ * at the load) and empty labels. */
 LEXO_C_API int lexo_data_register(const char* internal_name, int group, const char* long_name, const char* short_name);
 /* The unit group in which the values of a kind are shown; LEXO_NO_UNIT_GROUP
  * for kinds without a unit, unknown numbers and host kinds. */
@@ -211,7 +240,12 @@ LEXO_C_API int lexo_north_from_any_name(const char* name);
 /* --- The translation registry: internal name -> long and short names. --- */
 
 /* Registers a triple; 1 when now registered (also for a repeat with the same
- * names ignoring case), 0 when internal_name is registered with other names. */
+ * names ignoring case), 0 when internal_name is registered with other names.
+ * No name is refused for its content: "" (or NULL) names LEXO_DATA_TYPE_END,
+ * and LEXO_NO_INTERNAL_NAME ("---") can be registered, but the reverse
+ * lookups below then answer "---" for its names, which reads as not found.
+ * A triple for a data kind's internal name gives that kind these names (see
+ * lexo_data_long_name, lexo_data_register). */
 LEXO_C_API int lexo_translation_add(const char* internal_name, const char* long_name, const char* short_name);
 /* The long (upper-cased when upper_case) and short name registered under
  * internal_name (exact); internal_name itself, unchanged, when not registered. */
@@ -231,8 +265,29 @@ LEXO_C_API size_t lexo_signalk_path(int type, char* buffer, size_t size);
 LEXO_C_API int lexo_signalk_type(const char* path);
 /* The Signal K value of a code of a labelled kind; "" where there is none. */
 LEXO_C_API size_t lexo_signalk_enum_value(int type, int value, char* buffer, size_t size);
-/* The code of a Signal K enumeration value; LEXO_ENUM_VALUE_NONE if none. */
+/* The code of a Signal K enumeration value (also of another value servers
+ * send for it); LEXO_ENUM_VALUE_NONE if none. */
 LEXO_C_API int lexo_signalk_enum_code(int type, const char* value);
+/* The path of a kind under north reference 1 (as lexo_signalk_path) or 2
+ * (magnetic); "" if the kind has none under it, or for another number. */
+LEXO_C_API size_t lexo_signalk_path_of_north(int type, int reference, char* buffer, size_t size);
+/* The north reference of a path: 1 true, 2 magnetic; 0 for a path without
+ * north reference or that names no kind. */
+LEXO_C_API int lexo_signalk_north_of_path(const char* path);
+/* The units of the path's value: "deg" for latitude and longitude, else the
+ * base unit of the kind's unit group; "" without path or units. */
+LEXO_C_API size_t lexo_signalk_path_units(int type, char* buffer, size_t size);
+/* value as the path carries it, converted to unit of the kind's unit group
+ * (lexo_signalk_from), and back (lexo_signalk_to); 1 with *result set, 0
+ * with *result untouched for a kind without path, a unit outside its group
+ * or without conversion. */
+LEXO_C_API int lexo_signalk_from(int type, double value, int unit, double* result);
+LEXO_C_API int lexo_signalk_to(int type, int unit, double value, double* result);
+/* 1 the own vessel's value, 2 another vessel's (in its context); 0 no path. */
+LEXO_C_API int lexo_signalk_path_context(int type);
+/* The member of an object value the path ends in ("latitude"); "" for a leaf
+ * path or no path. */
+LEXO_C_API size_t lexo_signalk_path_member(int type, char* buffer, size_t size);
 
 #ifdef __cplusplus
 }

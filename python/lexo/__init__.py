@@ -144,6 +144,13 @@ _PROTOTYPES = {
     "lexo_signalk_type": (_c_int, (_c_text,)),
     "lexo_signalk_enum_value": (_c_size, (_c_int, _c_int) + _TEXT_OUT),
     "lexo_signalk_enum_code": (_c_int, (_c_int, _c_text)),
+    "lexo_signalk_path_of_north": (_c_size, (_c_int, _c_int) + _TEXT_OUT),
+    "lexo_signalk_north_of_path": (_c_int, (_c_text,)),
+    "lexo_signalk_path_units": (_c_size, (_c_int,) + _TEXT_OUT),
+    "lexo_signalk_from": (_c_int, (_c_int, _c_double, _c_int, _p_double)),
+    "lexo_signalk_to": (_c_int, (_c_int, _c_int, _c_double, _p_double)),
+    "lexo_signalk_path_context": (_c_int, (_c_int,)),
+    "lexo_signalk_path_member": (_c_size, (_c_int,) + _TEXT_OUT),
 }
 
 
@@ -208,7 +215,7 @@ class _State:
 
 
 _state = globals().get("_state")
-if not isinstance(getattr(_state, "calls", None), _CallLock):
+if not hasattr(_state, "pack_copies"):
     _state = _State()
 
 
@@ -272,11 +279,11 @@ def _library_path(library):
     return _LIBRARY_NAME
 
 
-def _pack_roots(library=None):
+def _pack_roots():
     """The folders holding lang/<tag>/ResourceDLL.dll, first first: the build
     folder of the library in use, the installed packs, the checkout's build."""
     roots = []
-    path = _state.library_path or _library_path(library)
+    path = _state.library_path or _library_path(None)
     if os.path.dirname(path):
         roots.append(os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(path))), "lang"))
     _, installed = _installed()
@@ -427,8 +434,8 @@ def load(pack_dir=None, language=None, library=None, pack=None):
             function = getattr(lib, name)
             function.restype = result
             function.argtypes = arguments
-        _state.lib, _state.library_path = lib, path
         _state.guarded = _Guarded(lib, _state.calls)
+        _state.lib, _state.library_path = lib, path
         read = _read_pack(lib)
         if chosen is not None and read is None:
             raise OSError(errno.ENOEXEC, "the library could not read the language pack", chosen)
@@ -886,6 +893,36 @@ class _SignalK:
 
     def enum_code(self, kind, value):
         return _or_none(_c().lexo_signalk_enum_code(_int_in(kind), _text_in(value)), ENUM_VALUE_NONE)
+
+    def path_of_north(self, kind, reference):
+        """The path under north reference 1 (as path) or 2 (magnetic); None if none."""
+        return _text_out(library().lexo_signalk_path_of_north, kind, reference) or None
+
+    def north_of_path(self, path):
+        """1 true, 2 magnetic; None for a path without north reference or of no kind."""
+        return _or_none(library().lexo_signalk_north_of_path(_text_in(path)), 0)
+
+    def path_units(self, kind):
+        """The units of the path's value ("deg" for 1 and 2); None without path or units."""
+        return _text_out(library().lexo_signalk_path_units, kind) or None
+
+    def from_signalk(self, kind, value, unit):
+        """value as the path carries it, in unit of the kind's unit group; None
+        for a kind without path or a unit outside its group."""
+        return _Units._converted(library().lexo_signalk_from, kind, float(value), unit)
+
+    def to_signalk(self, kind, value, unit):
+        """value in unit, as the kind's path carries it; None as from_signalk."""
+        return _Units._converted(library().lexo_signalk_to, kind, unit, float(value))
+
+    def path_context(self, kind):
+        """1 the own vessel, 2 another vessel (in its context); None without path."""
+        return _or_none(library().lexo_signalk_path_context(kind), 0)
+
+    def path_member(self, kind):
+        """The member of an object value the path ends in ("latitude"); None for
+        a leaf path or no path."""
+        return _text_out(library().lexo_signalk_path_member, kind) or None
 
 
 data = _DataKinds()

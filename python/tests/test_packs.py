@@ -157,6 +157,7 @@ def test_loading_again_raises():
 RELOAD = """
 import importlib
 lexo.load(language="fr")
+state = lexo._state
 {forget}
 importlib.reload(lexo)
 try:
@@ -164,12 +165,24 @@ try:
     raised = None
 except RuntimeError as error:
     raised = str(error)
-print(json.dumps([raised, lexo.loaded_pack_dir(), lexo.pack_language(), lexo.data.long_name(3)]))
+print(json.dumps([raised, lexo.loaded_pack_dir(), lexo.pack_language(), lexo.data.long_name(3),
+                  lexo._state.lib is not None and lexo._state is state]))
 """
 
 
 @pytest.mark.parametrize("forget", ["", "del lexo._state"], ids=["reload", "reload_forgetting_the_state"])
 def test_after_reload_the_package_knows_the_pack_loaded(forget):
-    (raised, folder, language, name), _ = run(RELOAD.replace("{forget}", forget), LEXO_PACK_DIR=None)
-    assert raised is not None
+    (raised, folder, language, name, kept), _ = run(RELOAD.replace("{forget}", forget), LEXO_PACK_DIR=None)
+    assert raised is not None and kept == (forget == "")
     assert folder == os.path.dirname(lexo.packs()["fr"]) and language == "fr" and name == "Vitesse fond"
+
+
+CHECKOUT_BUILD = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(lexo.__file__)))),
+                              "build", "default")
+
+
+@pytest.mark.skipif(not os.path.isdir(os.path.join(CHECKOUT_BUILD, "lang")), reason="no default build")
+def test_from_a_checkout_the_default_build_serves():
+    (raised, path, read), reports = try_load("language='fr'", LEXO_C_LIBRARY=None, LEXO_PACK_DIR=None)
+    assert raised is None and reports == 0 and read == "fr"
+    assert path == os.path.join(CHECKOUT_BUILD, "lang", "fr", "ResourceDLL.dll")

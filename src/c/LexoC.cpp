@@ -432,5 +432,26 @@ int lexo_signalk_enum_code(int type, const char* value) {
   return Lookup(value, EnumValueNone,
                 [&](const CString& v) { return SignalK().GetEnumValueFromSignalKValue(type, v); });
 }
+size_t lexo_signalk_path_of_north(int type, int reference, char* buffer, size_t size) {
+  return CStringOut(buffer, size, [&] { return SignalK().GetPathOfNorth(type, reference); });
+}
+int lexo_signalk_north_of_path(const char* path) {
+  return Lookup(path, 0, [](const CString& p) { return SignalK().GetNorthOfPath(p); });
+}
+size_t lexo_signalk_path_units(int type, char* buffer, size_t size) {
+  return CStringOut(buffer, size, [&] { return SignalK().GetPathUnits(type); });
+}
+int lexo_signalk_from(int type, double value, int unit, double* result) {
+  return Converted(result, [&](double& out) { return SignalK().FromSignalK(type, value, unit, out); });
+}
+int lexo_signalk_to(int type, int unit, double value, double* result) {
+  return Converted(result, [&](double& out) { return SignalK().ToSignalK(type, unit, value, out); });
+}
+int lexo_signalk_path_context(int type) {
+  return Guarded(0, [&] { return SignalK().GetPathContext(type); });
+}
+size_t lexo_signalk_path_member(int type, char* buffer, size_t size) {
+  return CStringOut(buffer, size, [&] { return SignalK().GetPathMember(type); });
+}
 
 }  // extern "C"

@@ -36,23 +36,23 @@ std::shared_ptr<FilePackEnv::OpenedPack> OpenOrReport(const std::string& path) {
 
 class FileSource final : public StringSource {
  public:
-  explicit FileSource(std::shared_ptr<const FilePackEnv::OpenedPack> pack) : pack_(std::move(pack)) {}
-  std::string GetString(unsigned id) const override { return pack_->GetString(id); }
+  explicit FileSource(std::shared_ptr<const FilePackEnv::OpenedPack> pack) : m_pack(std::move(pack)) {}
+  std::string GetString(unsigned id) const override { return m_pack->GetString(id); }
 
  private:
-  std::shared_ptr<const FilePackEnv::OpenedPack> pack_;
+  std::shared_ptr<const FilePackEnv::OpenedPack> m_pack;
 };
 
 class MemorySource final : public StringSource {
  public:
-  explicit MemorySource(const std::map<unsigned, std::string>& texts) : texts_(texts) {}
+  explicit MemorySource(const std::map<unsigned, std::string>& texts) : m_texts(texts) {}
   std::string GetString(unsigned id) const override {
-    const auto it = texts_.find(id);
-    return it == texts_.end() ? std::string() : it->second;
+    const auto it = m_texts.find(id);
+    return it == m_texts.end() ? std::string() : it->second;
   }
 
  private:
-  const std::map<unsigned, std::string>& texts_;
+  const std::map<unsigned, std::string>& m_texts;
 };
 
 // The language code of a module's strings, without territory ("fr" for
@@ -106,40 +106,40 @@ std::string FilePackEnv::OpenedPack::GetString(unsigned id) const {
 
 FilePackEnv::FilePackEnv() : FilePackEnv(platform::PackFolder() + kResourceModuleName) {}
 
-FilePackEnv::FilePackEnv(std::string path) : path_(std::move(path)) {}
+FilePackEnv::FilePackEnv(std::string path) : m_path(std::move(path)) {}
 
 FilePackEnv::~FilePackEnv() { EndLoad(); }
 
 std::unique_ptr<StringSource> FilePackEnv::OpenSource() {
-  if (loading_ && shared_ != nullptr) return std::make_unique<FileSource>(shared_);
-  std::shared_ptr<OpenedPack> opened = OpenOrReport(path_);
-  if (loading_ && opened->module != nullptr) {
+  if (m_loading && m_shared != nullptr) return std::make_unique<FileSource>(m_shared);
+  std::shared_ptr<OpenedPack> opened = OpenOrReport(m_path);
+  if (m_loading && opened->module != nullptr) {
     opened->shared = true;
-    shared_ = opened;
-    if (!loaded_.read) loaded_ = PackRecord{true, path_, LanguageOf(*opened->module)};
+    m_shared = opened;
+    if (!m_loaded.read) m_loaded = PackRecord{true, m_path, LanguageOf(*opened->module)};
   }
   return std::make_unique<FileSource>(std::move(opened));
 }
 
 void FilePackEnv::EndLoad() {
-  loading_ = false;
-  if (shared_ == nullptr) return;
-  shared_->shared = false;
-  shared_->blocks.clear();
-  shared_->byBlock.clear();
-  shared_->complete = false;
-  shared_.reset();
+  m_loading = false;
+  if (m_shared == nullptr) return;
+  m_shared->shared = false;
+  m_shared->blocks.clear();
+  m_shared->byBlock.clear();
+  m_shared->complete = false;
+  m_shared.reset();
 }
 
 std::unique_ptr<StringSource> FilePackEnv::OpenFile(const std::string& path) {
   return std::make_unique<FileSource>(OpenOrReport(path));
 }
 
-MemoryPackEnv::MemoryPackEnv(std::map<unsigned, std::string> texts) : texts_(std::move(texts)) {}
+MemoryPackEnv::MemoryPackEnv(std::map<unsigned, std::string> texts) : m_texts(std::move(texts)) {}
 
 std::unique_ptr<StringSource> MemoryPackEnv::OpenSource() {
-  ++openings_;
-  return std::make_unique<MemorySource>(texts_);
+  ++m_openings;
+  return std::make_unique<MemorySource>(m_texts);
 }
 
 }  // namespace lexo

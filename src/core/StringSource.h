@@ -108,7 +108,7 @@ class FilePackEnv final : public PackEnv {
   void EndLoad() override;
   // The file the load's first successful opening opened. Openings after the
   // load (registrations of two-state kinds) change nothing here.
-  PackRecord LoadedPack() const override { return loaded_; }
+  PackRecord LoadedPack() const override { return m_loaded; }
 
   // One opening of the file at path, without sharing (tools that inspect a
   // pack): reports as every opening does when the file cannot be opened.
@@ -117,10 +117,10 @@ class FilePackEnv final : public PackEnv {
   struct OpenedPack;
 
  private:
-  std::string path_;
-  bool loading_ = true;
-  std::shared_ptr<OpenedPack> shared_;  // null until an opening succeeds
-  PackRecord loaded_;
+  std::string m_path;
+  bool m_loading = true;
+  std::shared_ptr<OpenedPack> m_shared;  // null until an opening succeeds
+  PackRecord m_loaded;
 };
 
 // Texts held in memory, for tests: every opening gives a source over the same
@@ -131,12 +131,12 @@ class MemoryPackEnv final : public PackEnv {
   explicit MemoryPackEnv(std::map<unsigned, std::string> texts);
 
   std::unique_ptr<StringSource> OpenSource() override;
-  void Set(unsigned id, std::string text) { texts_[id] = std::move(text); }
-  int Openings() const { return openings_; }
+  void Set(unsigned id, std::string text) { m_texts[id] = std::move(text); }
+  int Openings() const { return m_openings; }
 
  private:
-  std::map<unsigned, std::string> texts_;
-  int openings_ = 0;
+  std::map<unsigned, std::string> m_texts;
+  int m_openings = 0;
 };
 
 }  // namespace lexo

@@ -6,7 +6,7 @@
 #include <new>
 
 #if defined(_WIN32)
-#include "os/WinApi.h"
+#include "text/WinApi.h"
 #endif
 
 namespace lexo {

@@ -1,5 +1,6 @@
 // The Signal K interface: forwards to the Signal K tables.
 
+#include <string>
 #include <string_view>
 
 #include "core/Guard.h"
@@ -27,6 +28,27 @@ class CSignalKAPI final : public XLexoSignalKAPI {
   }
   int GetEnumValueFromSignalKValue(const int& type, const CString& value) override {
     return Guarded(EnumValueNone, [&] { return signalk::CodeOfEnumValue(type, View(value)); });
+  }
+  CString GetPathOfNorth(const int& type, const int& reference) override {
+    return Guarded(CString(), [&] { return CString(signalk::PathOfNorth(type, reference)); });
+  }
+  int GetNorthOfPath(const CString& path) override {
+    return Guarded(0, [&] { return signalk::NorthOfPath(View(path)); });
+  }
+  CString GetPathUnits(const int& type) override {
+    return Guarded(CString(), [&] { return CString(signalk::PathUnits(type)); });
+  }
+  bool FromSignalK(const int& type, double value, const int& unit, double& result) override {
+    return Guarded(false, [&] { return signalk::FromSignalK(type, value, unit, result); });
+  }
+  bool ToSignalK(const int& type, const int& unit, double value, double& result) override {
+    return Guarded(false, [&] { return signalk::ToSignalK(type, unit, value, result); });
+  }
+  int GetPathContext(const int& type) override {
+    return Guarded(0, [&] { return signalk::PathContext(type); });
+  }
+  CString GetPathMember(const int& type) override {
+    return Guarded(CString(), [&] { return CString(std::string(signalk::PathMember(type))); });
   }
 };
 

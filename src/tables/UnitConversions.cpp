@@ -8,6 +8,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kMile = 1609.344;            // international (statute) mile, m
 constexpr double kUsGallon = 3.785411784e-3;  // m3
 constexpr double kImperialGallon = 4.54609e-3;
+constexpr double kMmHg = 133.322387415;  // Pa
 
 // Unit, base unit, numerator, denominator, origin (value, base value);
 // ascending by unit.
@@ -34,8 +35,8 @@ constexpr UnitConversionRow kConversions[] = {
     {24, "Pa", 100, 1, 0, 0},                   // millibar
     {25, "Pa", 1e5, 1, 0, 0},                   // bar
     {26, "Pa", 1, 1, 0, 0},                     // pascal
-    {27, "Pa", 3386.389, 1, 0, 0},              // inch of mercury
-    {28, "Pa", 133.322387415, 1, 0, 0},         // millimetre of mercury
+    {27, "Pa", kMmHg * 25.4, 1, 0, 0},          // inch of mercury: 25.4 mm of mercury
+    {28, "Pa", kMmHg, 1, 0, 0},                 // millimetre of mercury
     {29, "m/s", 1852, 3600, 0, 0},              // knot
     {30, "m/s", 1, 1, 0, 0},                    // metre per second
     {31, "m/s", 1000, 3600, 0, 0},              // kilometre per hour

@@ -75,6 +75,13 @@ static LRESULT CALLBACK AnswerBox(int code, WPARAM wParam, LPARAM lParam) {
 
 static HMODULE library;
 
+/* The error reports a registration shows: the boxes answered meanwhile. */
+static int RegisterCounting(const char* name, int group, int* kind) {
+  const int before = boxes;
+  *kind = p_lexo_data_register(name, group, name, name);
+  return boxes - before;
+}
+
 /* Loads the library; returns the number of error reports its load showed, or
  * -1. The library it needs (Lexo.dll) is looked for beside it. */
 static int Load(const char* path) {
@@ -97,27 +104,50 @@ static int Load(const char* path) {
 
 static void* library;
 
-static int Load(const char* path) {
-  /* The reports go to standard error: counted from a temporary file. */
+/* The reports go to standard error: counted from a temporary file. */
+static FILE* capture;
+static int saved = -1;
+
+static int BeginCapture(void) {
+  capture = tmpfile();
+  saved = dup(2);
+  if (capture == NULL || saved < 0) return 0;
+  fflush(stderr);
+  dup2(fileno(capture), 2);
+  return 1;
+}
+
+/* The number of reports since BeginCapture, or -1 for any other output. */
+static int EndCapture(void) {
   const char line[] = "Error: Cannot load ResourceDLL.DLL\n";
   char buffer[sizeof line];
   int reports = 0;
-  FILE* capture = tmpfile();
-  const int saved = dup(2);
-  if (capture == NULL || saved < 0) return -1;
-  fflush(stderr);
-  dup2(fileno(capture), 2);
-  library = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+  size_t n;
   fflush(stderr);
   dup2(saved, 2);
   close(saved);
   rewind(capture);
-  while (fread(buffer, 1, sizeof line - 1, capture) == sizeof line - 1) {
-    if (memcmp(buffer, line, sizeof line - 1) != 0) return -1;
-    ++reports;
+  while ((n = fread(buffer, 1, sizeof line - 1, capture)) == sizeof line - 1) {
+    if (memcmp(buffer, line, sizeof line - 1) != 0) reports = -1;
+    if (reports >= 0) ++reports;
   }
+  if (n != 0) reports = -1;
   fclose(capture);
+  return reports;
+}
+
+static int Load(const char* path) {
+  int reports;
+  if (!BeginCapture()) return -1;
+  library = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+  reports = EndCapture();
   return library != NULL ? reports : -1;
+}
+
+static int RegisterCounting(const char* name, int group, int* kind) {
+  if (!BeginCapture()) return -1;
+  *kind = p_lexo_data_register(name, group, name, name);
+  return EndCapture();
 }
 
 /* The POSIX way to store what dlsym gives in a function pointer. */
@@ -381,6 +411,62 @@ static void PackRead(int withPack) {
   CHECK(slash != NULL && strcmp(language, slash + 1) == 0);
 }
 
+/* The interplays of registrations and lookups that lexo/c.h states. Run
+ * last: they give names to LEXO_DATA_TYPE_END and to VitFond's key. */
+static void Interplays(int withPack) {
+  char longName[512], shortName[512];
+  int kind, second, reports;
+  /* A translation first: the kind registered later takes its names, and
+   * the same registration again is refused, its names being others now. */
+  CHECK(p_lexo_translation_add("CHostPre", "C host pre", "CHP") == 1);
+  kind = p_lexo_data_register("CHostPre", 3, "C host other", "CHO");
+  CHECK(kind < 0 && kind != LEXO_DATA_TYPE_END);
+  CHECK_TEXT(p_lexo_data_long_name(kind, 0, OUT_TEXT), "C host pre");
+  CHECK(p_lexo_data_from_long_name("C host other") == LEXO_DATA_TYPE_END);
+  CHECK(p_lexo_data_register("CHostPre", 3, "C host other", "CHO") == LEXO_DATA_TYPE_END);
+  CHECK(p_lexo_data_register("CHostPre", 3, "C HOST PRE", "chp") == kind);
+
+  /* Lookups by long and short name answer through the registry's keys. */
+  CHECK(p_lexo_translation_add("VITFOND", "C host foo bar", "CHFB") == 1);
+  CHECK(p_lexo_data_from_long_name("c host foo bar") == 3);
+  CHECK(p_lexo_data_from_short_name("chfb") == 3);
+  CHECK(p_lexo_translation_add("chostx", "C host x long", "CHXL") == 1);
+  CHECK(p_lexo_data_from_long_name("C host x long") == LEXO_DATA_TYPE_END);
+  kind = p_lexo_data_register("CHOSTX", 3, "C host x other", "CHXO");
+  CHECK(p_lexo_data_from_long_name("C host x long") == kind);
+  second = p_lexo_data_register("CHostX", 3, "C host x second", "CHXS");
+  CHECK(second < kind && p_lexo_data_from_long_name("C host x long") == second);
+
+  /* A catalogue kind with its own names: its own, positive, number. */
+  p_lexo_data_long_name(1, 0, longName, sizeof longName);
+  p_lexo_data_short_name(1, shortName, sizeof shortName);
+  CHECK(p_lexo_data_register("Lat", 1, longName, shortName) == 1);
+  CHECK(p_lexo_data_register("Lat", 2, longName, shortName) == LEXO_DATA_TYPE_END);
+
+  /* "---" registers, and its reverse lookups read as not found. */
+  CHECK(p_lexo_translation_add(LEXO_NO_INTERNAL_NAME, "C host dash", "CHD") == 1);
+  CHECK_TEXT(p_lexo_translation_long_name(LEXO_NO_INTERNAL_NAME, 0, OUT_TEXT), "C host dash");
+  CHECK_TEXT(p_lexo_translation_internal_from_long_name("C host dash", OUT_TEXT), LEXO_NO_INTERNAL_NAME);
+
+  /* The empty internal name names LEXO_DATA_TYPE_END, whose group stays 0. */
+  CHECK_TEXT(p_lexo_data_long_name(LEXO_DATA_TYPE_END, 0, OUT_TEXT), "");
+  CHECK(p_lexo_translation_add(NULL, "C host empty", "CHE") == 1);
+  CHECK_TEXT(p_lexo_data_long_name(LEXO_DATA_TYPE_END, 0, OUT_TEXT), "C host empty");
+  CHECK_TEXT(p_lexo_data_short_name(LEXO_DATA_TYPE_END, OUT_TEXT), "CHE");
+  CHECK(p_lexo_data_group(LEXO_DATA_TYPE_END) == 0);
+  CHECK_TEXT(p_lexo_data_internal_name(LEXO_DATA_TYPE_END, OUT_TEXT), "");
+
+  /* A kind of group 29 reads its two labels from the pack again: four
+   * openings, each reported when there is no pack. */
+  reports = RegisterCounting("CHostFlag", 29, &kind);
+  CHECK(kind < 0 && kind != LEXO_DATA_TYPE_END);
+  CHECK(reports == (withPack ? 0 : 4));
+  CHECK(p_lexo_enum_values(kind, NULL, 0) == 2);
+  CHECK((p_lexo_enum_long_name(kind, 1, NULL, 0) > 0) == withPack);
+  reports = RegisterCounting("CHostPlain", 3, &kind);
+  CHECK(kind < 0 && reports == 0);
+}
+
 /* Conversions and Signal K: the answers hold together whatever they are. */
 static void ConversionsAndSignalK(void) {
   const int numbers[] = {INT_MIN, -1, 0, 1, 3, 7, 8, 29, 55, 56, INT_MAX};
@@ -410,7 +496,10 @@ static void ConversionsAndSignalK(void) {
   for (kind = p_lexo_data_first(); kind != p_lexo_data_end(); p_lexo_data_next(&kind)) {
     const int group = p_lexo_data_unit_group(kind);
     CHECK(group >= LEXO_NO_UNIT_GROUP && group <= 10017);
-    if (p_lexo_signalk_path(kind, path, sizeof path) > 0) CHECK(p_lexo_signalk_type(path) == kind);
+    /* A target's path that the own vessel shares reads as the own vessel's. */
+    if (p_lexo_signalk_path(kind, path, sizeof path) > 0) {
+      CHECK(p_lexo_signalk_type(path) == kind || p_lexo_signalk_path_context(kind) == 2);
+    }
     CHECK(p_lexo_signalk_enum_code(kind, "no such value") == LEXO_ENUM_VALUE_NONE);
     CHECK(p_lexo_signalk_enum_value(kind, INT_MIN, path, sizeof path) == strlen(path));
   }
@@ -419,6 +508,38 @@ static void ConversionsAndSignalK(void) {
   CHECK(p_lexo_signalk_type("\xff") == LEXO_DATA_TYPE_END);
   CHECK(p_lexo_signalk_enum_code(62, NULL) == LEXO_ENUM_VALUE_NONE);
   CHECK_TEXT(p_lexo_signalk_path(INT_MIN, OUT_TEXT), "");
+
+  /* North references, units, contexts and members of the paths. */
+  CHECK_TEXT(p_lexo_signalk_path_of_north(6, 1, OUT_TEXT), "navigation.headingTrue");
+  CHECK_TEXT(p_lexo_signalk_path_of_north(6, 2, OUT_TEXT), "navigation.headingMagnetic");
+  CHECK_TEXT(p_lexo_signalk_path_of_north(3, 2, OUT_TEXT), "");
+  CHECK_TEXT(p_lexo_signalk_path_of_north(6, 3, OUT_TEXT), "");
+  CHECK(p_lexo_signalk_type("navigation.headingMagnetic") == 6);
+  CHECK(p_lexo_signalk_north_of_path("navigation.headingMagnetic") == 2);
+  CHECK(p_lexo_signalk_north_of_path("navigation.headingTrue") == 1);
+  CHECK(p_lexo_signalk_north_of_path("navigation.speedOverGround") == 0);
+  CHECK(p_lexo_signalk_north_of_path(NULL) == 0);
+  CHECK(p_lexo_signalk_type("electrical.batteries.house.voltage") == 19);
+  CHECK(p_lexo_signalk_type("environment.outside.humidity") == 61);
+  CHECK(p_lexo_signalk_enum_code(110, "ais-sart") == 14);
+  CHECK_TEXT(p_lexo_signalk_path_units(1, OUT_TEXT), "deg");
+  CHECK_TEXT(p_lexo_signalk_path_units(3, OUT_TEXT), "m/s");
+  CHECK_TEXT(p_lexo_signalk_path_units(13, OUT_TEXT), "");
+  CHECK_TEXT(p_lexo_signalk_path_member(1, OUT_TEXT), "latitude");
+  CHECK_TEXT(p_lexo_signalk_path_member(3, OUT_TEXT), "");
+  CHECK(p_lexo_signalk_path_context(3) == 1);
+  CHECK(p_lexo_signalk_path_context(85) == 2);
+  CHECK(p_lexo_signalk_path_context(13) == 0);
+  {
+    double result = 0.0;
+    CHECK(p_lexo_signalk_from(1, 45.0, 2, &result) == 1 && result == 45.0);
+    CHECK(p_lexo_signalk_to(3, 29, 1.0, &result) == 1 && result - 1852.0 / 3600 < 1e-12 &&
+          result - 1852.0 / 3600 > -1e-12);
+    CHECK(p_lexo_signalk_from(3, 1.0, 29, NULL) == 1);
+    result = 12345.0;
+    CHECK(p_lexo_signalk_from(3, 1.0, 7, &result) == 0 && result == 12345.0);
+    CHECK(p_lexo_signalk_to(13, 33, 1.0, &result) == 0 && result == 12345.0);
+  }
 }
 
 int main(int argc, char** argv) {
@@ -446,6 +567,7 @@ int main(int argc, char** argv) {
   Labels(withPack);
   Registrations();
   ConversionsAndSignalK();
+  Interplays(withPack);
   printf("%s: %d failed checks (%s)\n", failures == 0 ? "passed" : "FAILED", failures, argv[2]);
   return failures == 0 ? 0 : 1;
 }

@@ -174,6 +174,15 @@ TEST(CInterface, TextsByNumber) {
                 Utf8(SignalK().GetEnumSignalKValue(kind, value)));
     }
     EXPECT_EQ(Text([&](char* b, size_t s) { return c.lexo_signalk_path(kind, b, s); }), Utf8(SignalK().GetPath(kind)));
+    for (int reference : Range(-1, 3)) {
+      EXPECT_EQ(Text([&](char* b, size_t s) { return c.lexo_signalk_path_of_north(kind, reference, b, s); }),
+                Utf8(SignalK().GetPathOfNorth(kind, reference)))
+          << reference;
+    }
+    EXPECT_EQ(Text([&](char* b, size_t s) { return c.lexo_signalk_path_units(kind, b, s); }),
+              Utf8(SignalK().GetPathUnits(kind)));
+    EXPECT_EQ(Text([&](char* b, size_t s) { return c.lexo_signalk_path_member(kind, b, s); }),
+              Utf8(SignalK().GetPathMember(kind)));
   }
   for (int unit : UnitNumbers()) {
     SCOPED_TRACE(unit);
@@ -220,6 +229,7 @@ TEST(CInterface, NumbersByNumber) {
     EXPECT_EQ(c.lexo_data_has_secondary_number(kind), Data().HasSecondaryNumber(kind) ? 1 : 0);
     EXPECT_EQ(c.lexo_data_group(kind), Data().GetGroup(kind));
     EXPECT_EQ(c.lexo_data_unit_group(kind), Conversions().GetUnitGroupOfType(kind));
+    EXPECT_EQ(c.lexo_signalk_path_context(kind), SignalK().GetPathContext(kind));
     const std::vector<int> values = EnumValues(kind);
     std::vector<int> cValues(values.size() + 1, 12345);
     EXPECT_EQ(c.lexo_enum_values(kind, cValues.data(), values.size()), values.size());
@@ -263,6 +273,7 @@ TEST(CInterface, LookupsByName) {
     EXPECT_EQ(c.lexo_north_from_internal_name(s), North().GetGeoMagFromInternalName(n));
     EXPECT_EQ(c.lexo_north_from_any_name(s), North().GetGeoMagFromAnyName(n));
     EXPECT_EQ(c.lexo_signalk_type(s), SignalK().GetTypeFromPath(n));
+    EXPECT_EQ(c.lexo_signalk_north_of_path(s), SignalK().GetNorthOfPath(n));
     for (int upper : {0, 1}) {
       EXPECT_EQ(Text([&](char* b, size_t z) { return c.lexo_translation_long_name(s, upper, b, z); }),
                 Utf8(Registry().GetLongNameFromInternalName(n, upper != 0)));
@@ -291,10 +302,13 @@ TEST(CInterface, LookupsByName) {
       EXPECT_EQ(c.lexo_signalk_enum_code(kind, name.c_str()), SignalK().GetEnumValueFromSignalKValue(kind, n));
     }
   }
-  // Signal K paths read back through both interfaces.
+  // Signal K paths, true and magnetic, read back through both interfaces.
   for (int kind : Kinds()) {
-    const std::string path = Utf8(SignalK().GetPath(kind));
-    EXPECT_EQ(c.lexo_signalk_type(path.c_str()), SignalK().GetTypeFromPath(Narrow(path))) << path;
+    for (int reference : {1, 2}) {
+      const std::string path = Utf8(SignalK().GetPathOfNorth(kind, reference));
+      EXPECT_EQ(c.lexo_signalk_type(path.c_str()), SignalK().GetTypeFromPath(Narrow(path))) << path;
+      EXPECT_EQ(c.lexo_signalk_north_of_path(path.c_str()), SignalK().GetNorthOfPath(Narrow(path))) << path;
+    }
   }
 }
 
@@ -304,6 +318,7 @@ TEST(CInterface, NullAndTextsThatAreNotUtf8) {
   EXPECT_EQ(c.lexo_unit_from_short_name(nullptr), Units().GetUnitFromShortName(""));
   EXPECT_EQ(c.lexo_north_from_long_name(nullptr), North().GetGeoMagFromLongName(""));
   EXPECT_EQ(c.lexo_enum_from_name(62, nullptr), Data().GetEnumValueFromName(62, ""));
+  EXPECT_EQ(c.lexo_signalk_north_of_path(nullptr), 0);
   EXPECT_EQ(Text([](char* b, size_t s) { return c.lexo_translation_internal_from_name(nullptr, b, s); }),
             Utf8(Registry().GetInternalNameFromName("")));
   for (const char* text : kNotUtf8) {
@@ -316,6 +331,7 @@ TEST(CInterface, NullAndTextsThatAreNotUtf8) {
     EXPECT_EQ(c.lexo_enum_from_long_name(3, text), Data().GetEnumValueFromLongName(3, "no label"));
     EXPECT_EQ(c.lexo_signalk_type(text), DataTypeEnd);
     EXPECT_EQ(c.lexo_signalk_enum_code(62, text), EnumValueNone);
+    EXPECT_EQ(c.lexo_signalk_north_of_path(text), 0);
     EXPECT_EQ(Text([&](char* b, size_t s) { return c.lexo_translation_long_name(text, 1, b, s); }), text);
     EXPECT_EQ(Text([&](char* b, size_t s) { return c.lexo_translation_internal_from_long_name(text, b, s); }),
               LEXO_NO_INTERNAL_NAME);
@@ -346,6 +362,23 @@ TEST(CInterface, Conversions) {
           << unit << " " << to;
       EXPECT_TRUE(same(cResult, cxxResult)) << unit << " " << to;
       EXPECT_EQ(c.lexo_unit_convert(unit, to, 3.0, nullptr), Conversions().Convert(unit, to, 3.0, cxxResult) ? 1 : 0);
+    }
+  }
+  for (int kind : Kinds()) {
+    for (int unit : units) {
+      for (double value : values) {
+        SCOPED_TRACE(std::to_string(kind) + " " + std::to_string(unit) + " " + std::to_string(value));
+        double cResult = 12345.0, cxxResult = 12345.0;
+        EXPECT_EQ(c.lexo_signalk_from(kind, value, unit, &cResult),
+                  SignalK().FromSignalK(kind, value, unit, cxxResult) ? 1 : 0);
+        EXPECT_TRUE(same(cResult, cxxResult)) << cResult << " " << cxxResult;
+        cResult = cxxResult = 12345.0;
+        EXPECT_EQ(c.lexo_signalk_to(kind, unit, value, &cResult),
+                  SignalK().ToSignalK(kind, unit, value, cxxResult) ? 1 : 0);
+        EXPECT_TRUE(same(cResult, cxxResult)) << cResult << " " << cxxResult;
+        EXPECT_EQ(c.lexo_signalk_from(kind, value, unit, nullptr),
+                  SignalK().FromSignalK(kind, value, unit, cxxResult) ? 1 : 0);
+      }
     }
   }
 }

@@ -26,6 +26,7 @@ using host::Units;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kUntouched = -12345.678;
+constexpr double kMmHg = 133.322387415;  // Pa
 
 // A unit, a value in it and the same value in the base unit, as the
 // standards define the unit.
@@ -59,8 +60,8 @@ const Constant kConstants[] = {
     {24, "Pa", 1, 100},                  // millibar
     {25, "Pa", 1, 1e5},                  // bar
     {26, "Pa", 1, 1},                    // pascal
-    {27, "Pa", 1, 3386.389},             // inch of mercury
-    {28, "Pa", 1, 133.322387415},        // millimetre of mercury
+    {27, "Pa", 1, 25.4 * kMmHg},         // inch of mercury: 25.4 mm of mercury
+    {28, "Pa", 1, kMmHg},                // millimetre of mercury
     {29, "m/s", 1, 1852.0 / 3600},       // knot
     {30, "m/s", 1, 1},                   // metre per second
     {31, "m/s", 3.6, 1},                 // kilometre per hour
@@ -133,30 +134,13 @@ TEST(Conversion, ConversionsWithinAGroup) {
     int from, to;
     double value, expected;
   } const cases[] = {
-      {10, 8, 1, 1.852},
-      {8, 10, 1.852, 1},
-      {11, 13, 1, 6},
-      {13, 12, 1, 12},
-      {33, 34, 100, 212},
-      {34, 33, -40, -40},
-      {25, 24, 1, 1000},
-      {27, 24, 29.92, 1013.20758880},
-      {29, 31, 1, 1.852},
-      {32, 29, 1, 0.868976242},
-      {37, 36, 1, 1.20094992550},
-      {44, 43, 1, 60},
-      {45, 44, 1, 24},
-      {2, 3, 1, 60},
-      {5, 2, kPi, 180},
-      {20, 21, 1, 100},
-      {18, 16, 1, 3.429904},
-      {55, 52, 1, 1e6},
-      {40, 38, 1, 4.54609},
-      {2, 48, 45, 100},
-      {48, 2, 100, 45},
-      {48, 2, 0, 0},
-      {2, 48, -45, -100},
-      {48, 48, 33.3, 33.3},
+      {10, 8, 1, 1.852},          {8, 10, 1.852, 1},    {11, 13, 1, 6},        {13, 12, 1, 12},
+      {33, 34, 100, 212},         {34, 33, -40, -40},   {25, 24, 1, 1000},     {27, 24, 29.92, 1013.20748119},
+      {27, 28, 1, 25.4},          {28, 27, 762, 30},    {29, 31, 1, 1.852},    {32, 29, 1, 0.868976242},
+      {37, 36, 1, 1.20094992550}, {44, 43, 1, 60},      {45, 44, 1, 24},       {2, 3, 1, 60},
+      {5, 2, kPi, 180},           {20, 21, 1, 100},     {18, 16, 1, 3.429904}, {55, 52, 1, 1e6},
+      {40, 38, 1, 4.54609},       {2, 48, 45, 100},     {48, 2, 100, 45},      {48, 2, 0, 0},
+      {2, 48, -45, -100},         {48, 48, 33.3, 33.3},
   };
   for (const Case& c : cases) {
     double result = kUntouched;
@@ -268,19 +252,35 @@ TEST(SignalK, PathsBothWays) {
       {72, "environment.current.drift"},
       {110, "navigation.state"},
       {140, "name"},
-      {1, ""},
+      {1, "navigation.position.latitude"},
+      {2, "navigation.position.longitude"},
+      {19, "electrical.batteries.*.voltage"},
+      {85, "navigation.closestApproach.distance"},
+      {112, "steering.autopilot.target.headingTrue"},
+      {117, "name"},
       {13, ""},
-      {117, ""},
+      {100, ""},
   };
   for (const auto& e : examples) EXPECT_EQ(SignalK().GetPath(e.kind), e.path) << e.kind;
+  // Every path reads back as its kind, except where another vessel's value
+  // has the own vessel's path (a target's name): that reads as the own
+  // vessel's kind, whose path it is.
   std::set<std::string> paths;
+  int mapped = 0;
   for (int kind = Data().GetFirstType(); kind != Data().GetEndType(); Data().GetNextType(kind)) {
     const CString path = SignalK().GetPath(kind);
     if (path.IsEmpty()) continue;
+    ++mapped;
+    const int read = SignalK().GetTypeFromPath(path);
+    if (SignalK().GetPathContext(kind) == 2 && read != kind) {
+      EXPECT_EQ(SignalK().GetPathContext(read), 1) << path.GetString();
+      EXPECT_EQ(SignalK().GetPath(read), path) << path.GetString();
+      continue;
+    }
     EXPECT_TRUE(paths.insert(path.GetStdString()).second) << path.GetString();
-    EXPECT_EQ(SignalK().GetTypeFromPath(path), kind) << path.GetString();
+    EXPECT_EQ(read, kind) << path.GetString();
   }
-  EXPECT_EQ(paths.size(), 47u);
+  EXPECT_EQ(mapped, 61);
   const int host = Data().RegisterDataType("SignalKHostPath", 3, "Host path", "HPTH");
   for (int kind : {0, 38, 145, -1, host, DataTypeEnd, INT_MIN, INT_MAX}) EXPECT_EQ(SignalK().GetPath(kind), "") << kind;
 }
@@ -301,8 +301,16 @@ TEST(SignalK, PathsThatFindNothing) {
                                           "vessels.self.navigation.speedOverGround",
                                           "navigation/speedOverGround",
                                           "navigation.position",
-                                          "navigation.position.latitude",
-                                          "environment.current"};
+                                          "navigation.position.latitude.x",
+                                          "environment.current",
+                                          "navigation.headingCompass",
+                                          "electrical.batteries.voltage",
+                                          "electrical.batteries..voltage",
+                                          "electrical.batteries.house.bank.voltage",
+                                          "electrical.batteries.house.voltage.",
+                                          "propulsion.port.fuel",
+                                          "propulsion.port.fuel.rate.x",
+                                          "x.propulsion.port.fuel.rate"};
   for (const std::string& path : paths) {
     EXPECT_EQ(SignalK().GetTypeFromPath(CString(path)), DataTypeEnd) << path.substr(0, 40);
   }
@@ -358,6 +366,186 @@ TEST(SignalK, EnumerationValuesBothWays) {
   for (const CString& value : misses) EXPECT_EQ(SignalK().GetEnumValueFromSignalKValue(110, value), EnumValueNone);
   EXPECT_EQ(SignalK().GetEnumValueFromSignalKValue(109, "30"), EnumValueNone);
   EXPECT_EQ(SignalK().GetEnumValueFromSignalKValue(3, "motoring"), EnumValueNone);
+}
+
+TEST(SignalK, NorthReferences) {
+  const struct {
+    int kind;
+    const char* magnetic;
+  } twins[] = {
+      {4, "navigation.courseOverGroundMagnetic"}, {6, "navigation.headingMagnetic"},
+      {18, "environment.wind.directionMagnetic"}, {71, "environment.current.setMagnetic"},
+      {79, "performance.tackMagnetic"},           {112, "steering.autopilot.target.headingMagnetic"},
+  };
+  for (const auto& t : twins) {
+    const CString path = SignalK().GetPath(t.kind);
+    EXPECT_EQ(SignalK().GetPathOfNorth(t.kind, 2), t.magnetic) << t.kind;
+    EXPECT_EQ(SignalK().GetTypeFromPath(t.magnetic), t.kind) << t.kind;
+    EXPECT_EQ(SignalK().GetNorthOfPath(t.magnetic), 2) << t.kind;
+    EXPECT_EQ(SignalK().GetNorthOfPath(path), 1) << t.kind;
+  }
+  int withMagnetic = 0;
+  for (int kind = Data().GetFirstType(); kind != Data().GetEndType(); Data().GetNextType(kind)) {
+    EXPECT_EQ(SignalK().GetPathOfNorth(kind, 1), SignalK().GetPath(kind)) << kind;
+    for (int reference : {0, 3, -1, INT_MIN, INT_MAX}) EXPECT_EQ(SignalK().GetPathOfNorth(kind, reference), "") << kind;
+    const CString magnetic = SignalK().GetPathOfNorth(kind, 2);
+    if (!magnetic.IsEmpty()) ++withMagnetic;
+    const CString path = SignalK().GetPath(kind);
+    if (!path.IsEmpty() && magnetic.IsEmpty()) {
+      EXPECT_EQ(SignalK().GetNorthOfPath(path), 0) << kind;
+    }
+  }
+  EXPECT_EQ(withMagnetic, 6);
+  for (const char* path : {"", "navigation.headingCompass", "navigation.headingmagnetic", "no.such.path",
+                           "navigation.headingMagnetic.", "environment.wind.angleApparent", "\xff"}) {
+    EXPECT_EQ(SignalK().GetNorthOfPath(path), 0) << path;
+  }
+  const int host = Data().RegisterDataType("SignalKHostNorth", 3, "Host north", "HNTH");
+  for (int kind : {1, 3, 13, 0, host, DataTypeEnd, INT_MIN}) EXPECT_EQ(SignalK().GetPathOfNorth(kind, 2), "") << kind;
+}
+
+TEST(SignalK, TemplatesAndAliasesAreRead) {
+  const struct {
+    const char* path;
+    int kind;
+  } reads[] = {
+      {"electrical.batteries.0.voltage", 19},
+      {"electrical.batteries.house.voltage", 19},
+      {"electrical.batteries.*.voltage", 19},
+      {"propulsion.port.fuel.rate", 90},
+      {"propulsion.0.fuel.used", 114},
+      {"environment.outside.humidity", 61},
+      {"design.draft.maximum", 126},
+      {"performance.leeway", 24},
+      {"navigation.course.calcValues.velocityMadeGood", 101},
+      {"navigation.courseGreatCircle.nextPoint.estimatedTimeOfArrival", 92},
+      {"navigation.position.longitude", 2},
+      {"design.beam", 83},
+      {"name", 140},
+  };
+  for (const auto& r : reads) {
+    EXPECT_EQ(SignalK().GetTypeFromPath(r.path), r.kind) << r.path;
+    EXPECT_EQ(SignalK().GetNorthOfPath(r.path), 0) << r.path;
+  }
+  // What the kind writes stays the path of the specification.
+  EXPECT_EQ(SignalK().GetPath(61), "environment.outside.relativeHumidity");
+  EXPECT_EQ(SignalK().GetPath(126), "design.draft.current");
+  EXPECT_EQ(SignalK().GetPath(24), "navigation.leewayAngle");
+
+  const struct {
+    int kind;
+    const char* value;
+    int code;
+  } values[] = {
+      {62, "Manual Input", 7},
+      {110, "ais-sart", 14},
+      {110, "default", 15},
+      {110, "hazardous material high speed", 9},
+      {110, "hazardous material wing in ground", 10},
+  };
+  for (const auto& v : values) {
+    EXPECT_EQ(SignalK().GetEnumValueFromSignalKValue(v.kind, v.value), v.code) << v.value;
+    EXPECT_NE(SignalK().GetEnumSignalKValue(v.kind, v.code), v.value) << v.value;
+  }
+  EXPECT_EQ(SignalK().GetEnumSignalKValue(62, 7), "Manual input");
+  EXPECT_EQ(SignalK().GetEnumValueFromSignalKValue(110, "Manual Input"), EnumValueNone);
+  EXPECT_EQ(SignalK().GetEnumValueFromSignalKValue(62, "ais-sart"), EnumValueNone);
+}
+
+TEST(SignalK, UnitsContextAndMemberOfEachPath) {
+  const struct {
+    int kind;
+    const char* units;
+    int context;
+    const char* member;
+  } rows[] = {
+      {1, "deg", 1, "latitude"}, {2, "deg", 1, "longitude"}, {3, "m/s", 1, ""},       {6, "rad", 1, ""},
+      {14, "K", 1, ""},          {16, "Pa", 1, ""},          {19, "V", 1, ""},        {21, "rad", 1, "roll"},
+      {22, "m", 1, ""},          {61, "ratio", 1, ""},       {72, "m/s", 1, "drift"}, {83, "m", 2, ""},
+      {84, "m", 2, "overall"},   {85, "m", 2, "distance"},   {86, "s", 2, "timeTo"},  {89, "s", 1, ""},
+      {90, "m3/s", 1, ""},       {104, "m", 1, ""},          {109, "", 1, "id"},      {114, "m3", 1, ""},
+      {117, "", 2, ""},          {126, "m", 1, "current"},   {129, "rad/s", 1, ""},   {59, "", 1, ""},
+      {110, "", 1, ""},          {140, "", 1, ""},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(SignalK().GetPathUnits(r.kind), r.units) << r.kind;
+    EXPECT_EQ(SignalK().GetPathContext(r.kind), r.context) << r.kind;
+    EXPECT_EQ(SignalK().GetPathMember(r.kind), r.member) << r.kind;
+  }
+  // A kind without a path has none of them; a member ends its path.
+  const int host = Data().RegisterDataType("SignalKHostUnits", 3, "Host units", "HUNT");
+  for (int kind = Data().GetFirstType(); kind != Data().GetEndType(); Data().GetNextType(kind)) {
+    const std::string path = SignalK().GetPath(kind).GetStdString();
+    const std::string member = SignalK().GetPathMember(kind).GetStdString();
+    if (path.empty()) {
+      EXPECT_EQ(SignalK().GetPathUnits(kind), "") << kind;
+      EXPECT_EQ(SignalK().GetPathContext(kind), 0) << kind;
+      EXPECT_EQ(member, "") << kind;
+    } else if (!member.empty()) {
+      EXPECT_EQ(path.substr(path.size() - member.size() - 1), "." + member) << kind;
+    }
+  }
+  for (int kind : {0, 38, 145, -1, host, DataTypeEnd, INT_MIN, INT_MAX}) {
+    EXPECT_EQ(SignalK().GetPathUnits(kind), "") << kind;
+    EXPECT_EQ(SignalK().GetPathContext(kind), 0) << kind;
+    EXPECT_EQ(SignalK().GetPathMember(kind), "") << kind;
+  }
+}
+
+TEST(SignalK, ValuesFromAndToThePath) {
+  const struct {
+    int kind;
+    double inPath;
+    int unit;
+    double inUnit;
+  } cases[] = {
+      {1, 52.5, 2, 52.5},              // latitude in degrees
+      {1, 52.5, 5, 52.5 * kPi / 180},  // and in radians
+      {2, -4.25, 3, -255},             // longitude in minutes of arc
+      {6, kPi, 2, 180},                // a heading in radians
+      {3, 1852.0 / 3600, 29, 1},       // a knot
+      {14, 273.15, 33, 0},             // 0 °C
+      {16, 101325, 24, 1013.25},       // hPa
+      {19, 12.6, 49, 12.6},            // volts
+      {61, 0.5, 48, 50},               // percent
+      {90, 1e-3 / 3600, 38, 1},        // a litre an hour
+      {86, 90, 43, 1.5},               // minutes
+      {67, 8, NoUnit, 8},              // a count, without units
+  };
+  for (const auto& c : cases) {
+    const std::string what = "kind " + std::to_string(c.kind) + " unit " + std::to_string(c.unit);
+    double result = kUntouched;
+    ASSERT_TRUE(SignalK().FromSignalK(c.kind, c.inPath, c.unit, result)) << what;
+    ExpectNear(result, c.inUnit, 1e-12, what);
+    result = kUntouched;
+    ASSERT_TRUE(SignalK().ToSignalK(c.kind, c.unit, c.inUnit, result)) << what;
+    ExpectNear(result, c.inPath, 1e-12, what);
+  }
+  // Refused, result untouched: no path, a unit outside the kind's group or
+  // without conversion, units into the no-unit entry.
+  const int host = Data().RegisterDataType("SignalKHostValue", 3, "Host value", "HVAL");
+  const int refusals[][2] = {{13, 33}, {100, 35}, {0, 1},  {host, 29}, {DataTypeEnd, 29}, {INT_MIN, 2},
+                             {3, 7},   {3, 2},    {1, 29}, {8, 8},     {22, 14},          {129, 51},
+                             {89, 46}, {89, 47},  {3, 1},  {67, 2},    {110, 0},          {6, INT_MIN}};
+  for (const auto& r : refusals) {
+    double result = kUntouched;
+    EXPECT_FALSE(SignalK().FromSignalK(r[0], 1, r[1], result)) << r[0] << " " << r[1];
+    EXPECT_FALSE(SignalK().ToSignalK(r[0], r[1], 1, result)) << r[0] << " " << r[1];
+    EXPECT_EQ(result, kUntouched) << r[0] << " " << r[1];
+  }
+  // Every unit of every mapped kind's group goes there and back.
+  for (int kind = Data().GetFirstType(); kind != Data().GetEndType(); Data().GetNextType(kind)) {
+    if (SignalK().GetPath(kind).IsEmpty()) continue;
+    CUIntArray members;
+    Units().GetUnitsOfGroup(Conversions().GetUnitGroupOfType(kind), members);
+    for (int i = 0; i < members.GetSize(); ++i) {
+      const int unit = static_cast<int>(members[i]);
+      double there = kUntouched, back = kUntouched;
+      if (!SignalK().FromSignalK(kind, 0.75, unit, there)) continue;
+      ASSERT_TRUE(SignalK().ToSignalK(kind, unit, there, back)) << kind << " " << unit;
+      ExpectNear(back, 0.75, 1e-12, std::to_string(kind) + " " + std::to_string(unit));
+    }
+  }
 }
 
 }  // namespace

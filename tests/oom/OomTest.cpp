@@ -133,9 +133,12 @@ std::unique_ptr<lexo::PackEnv> MemoryTexts() {
                                       {7, "Yes"}});
 }
 
-// A name of b, or "" where a failure left it unread.
+// A name as the module built without a failure gives it, or "" where a
+// failure left it unread.
 void ExpectNameOrEmpty(const std::string& name, const std::string& full, const std::string& what) {
-  if (!name.empty()) EXPECT_EQ(name, full) << what;
+  if (!name.empty()) {
+    EXPECT_EQ(name, full) << what;
+  }
 }
 
 // Every answer of built against the same module built without a failure.
@@ -165,7 +168,9 @@ void ExpectSoundLoad(CLexoModule& built, CLexoModule& full) {
     const std::string internal = full.m_units.GetUnitInternalName(unit);
     ASSERT_EQ(built.m_units.GetUnitInternalName(unit), internal) << unit;
     ExpectNameOrEmpty(built.m_units.GetUnitLongName(unit), full.m_units.GetUnitLongName(unit), "unit");
-    if (!internal.empty()) EXPECT_EQ(built.m_units.GetUnitFromInternalName(internal), unit);
+    if (!internal.empty()) {
+      EXPECT_EQ(built.m_units.GetUnitFromInternalName(internal), unit);
+    }
   }
   for (int group = 10000; group <= 10017; ++group) {
     ASSERT_EQ(built.m_units.GetGroupUnitCount(group), full.m_units.GetGroupUnitCount(group)) << group;

@@ -26,6 +26,17 @@ using host::Units;
 
 bool IsLanguage(const char* language) { return std::strcmp(LEXO_PACK_LANGUAGE, language) == 0; }
 
+// A pack in progress (its folder holds IN-PROGRESS) is judged on what it
+// translates: an untranslated name (empty) is passed over, and so is a
+// label or lookup that an untranslated piece spoils.
+#ifdef LEXO_PACK_IN_PROGRESS
+constexpr bool kInProgress = true;
+#else
+constexpr bool kInProgress = false;
+#endif
+
+bool Untranslated(const CString& name) { return kInProgress && name.IsEmpty(); }
+
 // True when every character of the UTF-8 text has a place in Windows-1252, the
 // code page through which a Windows host reads the names.
 bool FitsWesternCodePage(const std::string& text) {
@@ -101,6 +112,7 @@ TEST(Pack, EveryDataKindHasNamesThatFindItBack) {
   for (int kind = Data().GetFirstType(); kind != Data().GetEndType(); Data().GetNextType(kind), ++count) {
     const CString longName = Data().GetLongName(kind, false);
     const CString shortName = Data().GetShortName(kind);
+    if (Untranslated(longName) || Untranslated(shortName)) continue;
     ASSERT_TRUE(IsSoundName(longName)) << "long name of " << kind;
     ASSERT_TRUE(IsSoundName(shortName)) << "short name of " << kind;
     EXPECT_LE(shortName.GetLength(), longName.GetLength()) << kind << " " << shortName << " / " << longName;
@@ -124,6 +136,7 @@ TEST(Pack, EveryUnitHasNamesThatFindItBack) {
     ++named;
     const CString longName = Units().GetUnitLongName(unit);
     const CString shortName = Units().GetUnitShortName(unit);
+    if (Untranslated(longName) || Untranslated(shortName)) continue;
     ASSERT_TRUE(IsSoundName(longName)) << "long name of unit " << unit;
     ASSERT_TRUE(IsSoundName(shortName)) << "short name of unit " << unit;
     EXPECT_LE(shortName.GetLength(), longName.GetLength()) << unit << " " << shortName << " / " << longName;
@@ -140,6 +153,7 @@ TEST(Pack, EveryNamedUnitGroupHasItsOwnName) {
   std::set<std::string> seen;
   for (int group = NoUnitGroup + 1; group <= NoUnitGroup + 17; ++group) {
     const CString name = Units().GetGroupName(group);
+    if (Untranslated(name)) continue;
     ASSERT_TRUE(IsSoundName(name)) << "name of group " << group;
     std::string folded = name.GetStdString();
     for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -151,6 +165,7 @@ TEST(Pack, NorthReferencesFindThemselvesBack) {
   for (int reference : {1, 2}) {
     const CString longName = North().GetGeoMagLongName(reference);
     const CString shortName = North().GetGeoMagShortName(reference);
+    if (Untranslated(longName) || Untranslated(shortName)) continue;
     ASSERT_TRUE(IsSoundName(longName)) << reference;
     ASSERT_TRUE(IsSoundName(shortName)) << reference;
     EXPECT_EQ(North().GetGeoMagFromLongName(longName), reference);
@@ -193,6 +208,17 @@ TEST(Pack, EveryLabelFindsItsCodeBack) {
     for (int value : values) {
       const CString longName = Data().GetEnumLongName(kind, value);
       const CString shortName = Data().GetEnumShortName(kind, value);
+      if (kInProgress) {
+        // Pieces missing around translated ones make labels that another
+        // code may share: the code found must give the same label.
+        if (!longName.IsEmpty()) {
+          EXPECT_EQ(Data().GetEnumLongName(kind, Data().GetEnumValueFromLongName(kind, longName)), longName);
+        }
+        if (!shortName.IsEmpty()) {
+          EXPECT_EQ(Data().GetEnumShortName(kind, Data().GetEnumValueFromShortName(kind, shortName)), shortName);
+        }
+        continue;
+      }
       ASSERT_TRUE(IsSoundName(longName)) << "long label of " << kind << "/" << value;
       ASSERT_TRUE(IsSoundName(shortName)) << "short label of " << kind << "/" << value;
       if (!JoinsTwoShortPieces(kind, value)) {
@@ -259,6 +285,8 @@ constexpr Text kTexts[] = {
     {"en", kUnitShort, 4, 0, "\""},
     {"en", kLabelLong, 142, 4, "Alternating channels A and B"},
     {"en", kLabelShort, 135, 1, "Yes"},
+    {"en", kLabelLong, 109, 54, "Vessel with anti-pollution equipment"},
+    {"en", kUnitLong, 32, 0, "Statute miles per hour"},
 
     {"fr", kDataShort, 3, 0, "VF"},
     {"fr", kDataLong, 3, 0, "Vitesse fond"},
@@ -281,7 +309,8 @@ constexpr Text kTexts[] = {
     {"fr", kUnitShort, 19, 0, "ft²"},
     {"fr", kNorthLong, 2, 0, "Nord magnétique"},
     {"fr", kLabelShort, 109, 21, "Navion MD cat. A"},
-    {"fr", kLabelLong, 109, 21, "Navion (engin à effet de surface) transportant des marchandises dangereuses de catégorie A"},
+    {"fr", kLabelLong, 109, 21,
+     "Navion (engin à effet de surface) transportant des marchandises dangereuses de catégorie A"},
     {"fr", kLabelShort, 109, 30, "Pêche"},
     {"fr", kLabelLong, 109, 30, "Navire de pêche"},
     {"fr", kLabelLong, 109, 34, "Navire effectuant des opérations de plongée"},
@@ -294,6 +323,8 @@ constexpr Text kTexts[] = {
     {"fr", kLabelShort, 58, 101, "Voie d'eau"},
     {"fr", kLabelLong, 58, 110, "Homme à la mer"},
     {"fr", kLabelShort, 137, 2, "Sans danger"},
+    {"fr", kDataShort, 80, 0, "Vit. polaire"},
+    {"fr", kLabelShort, 123, 5, "St. de base"},
 
     {"es", kDataShort, 3, 0, "SOG"},
     {"es", kDataLong, 3, 0, "Velocidad sobre el fondo"},
@@ -312,6 +343,8 @@ constexpr Text kTexts[] = {
     {"es", kLabelLong, 110, 2, "Sin gobierno"},
     {"es", kLabelLong, 58, 110, "Hombre al agua"},
     {"es", kLabelLong, 142, 1, "Canal AIS A (161,975 MHz)"},
+    {"es", kDataShort, 98, 0, "TTG total"},
+    {"es", kLabelShort, 109, 81, "B. tanque MMPP cat. A"},
 
     {"it", kDataShort, 3, 0, "SOG"},
     {"it", kDataLong, 3, 0, "Velocità sul fondo"},
@@ -330,6 +363,7 @@ constexpr Text kTexts[] = {
     {"it", kLabelLong, 110, 4, "Condizionata dalla propria immersione"},
     {"it", kLabelShort, 58, 110, "Uomo in mare"},
     {"it", kLabelLong, 142, 2, "Canale AIS B (162,025 MHz)"},
+    {"it", kLabelShort, 109, 33, "Dragag./sub."},
     {"de", kDataShort, 3, 0, "FüG"},
     {"de", kDataLong, 3, 0, "Fahrt über Grund"},
     {"de", kDataShort, 106, 0, "GPS-Bb"},
@@ -348,6 +382,8 @@ constexpr Text kTexts[] = {
     {"de", kLabelLong, 110, 4, "Tiefgangbehindert"},
     {"de", kLabelShort, 123, -1, "Keine Angabe"},
     {"de", kLabelLong, 142, 1, "AIS-Kanal A (161,975 MHz)"},
+    {"de", kDataLong, 55, 0, "Elevation des Netzpositionssensors"},
+    {"de", kLabelShort, 109, 32, "Schlepp >200"},
 
     {"nb", kDataShort, 8, 0, "Dybde"},
     {"nb", kDataLong, 8, 0, "Dybde under svinger"},
@@ -367,6 +403,9 @@ constexpr Text kTexts[] = {
     {"nb", kLabelLong, 110, 8, "Underveis for seil"},
     {"nb", kLabelLong, 58, 110, "Mann over bord"},
     {"nb", kLabelLong, 142, 2, "AIS-kanal B (162,025 MHz)"},
+    {"nb", kLabelShort, 109, 81, "Tankskip farl. kat. A"},
+    {"nb", kLabelLong, 110, 4, "Hemmet av sitt dypgående"},
+    {"nb", kDataShort, 98, 0, "Tot. resttid"},
 };
 
 CString Read(const Text& t) {

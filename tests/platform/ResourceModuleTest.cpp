@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include "LocaleCases.h"
+#include "pe/ByteSource.h"
+#include "pe/PeStringTable.h"
 #include "pe/ResourceLanguage.h"
 #include "pe/ResourceTree.h"
 
@@ -645,6 +647,38 @@ TEST_F(ResourceModuleTest, EveryTruncationOpensOrFailsCleanly) {
       }
     }
     if (size % 7 == 0 || size + 64 > image.b.size()) ExpectBlocksMatchStrings(*module);
+  }
+}
+
+// The reader over bytes in memory answers as over the file: whole, and cut at
+// every length, the same opening, faults, languages and strings.
+TEST_F(ResourceModuleTest, MemorySourceReadsAsTheFile) {
+  const Image image(LEXO_STRINGS_DLL);
+  const LanguagePreference languages{0x040C, 0x0409};
+  const std::string path = Write(image.b);
+  for (size_t size = image.b.size() + 1; size-- > 0;) {
+    ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(size)), 0);
+    const Bytes cut(image.b.begin(), image.b.begin() + static_cast<std::ptrdiff_t>(size));
+    ResourceError fileError;
+    ResourceError memoryError;
+    std::unique_ptr<ResourceModule> file = ResourceModule::Open(path, languages, &fileError);
+    std::unique_ptr<PeStringTable> memory =
+        PeStringTable::Open(std::make_unique<MemoryByteSource>(cut), languages, &memoryError);
+    ASSERT_EQ(fileError, memoryError) << size;
+    ASSERT_EQ(file == nullptr, memory == nullptr) << size;
+    if (file == nullptr) continue;
+    ASSERT_EQ(file->Faults(), memory->Faults()) << size;
+    ASSERT_EQ(file->Languages(), memory->Languages()) << size;
+    std::map<uint32_t, std::vector<std::string>> fileBlocks;
+    std::map<uint32_t, std::vector<std::string>> memoryBlocks;
+    ASSERT_EQ(file->ReadAllStrings(kAll, &fileBlocks), memory->ReadAllStrings(kAll, &memoryBlocks)) << size;
+    ASSERT_EQ(fileBlocks, memoryBlocks) << size;
+    for (uint32_t id : {0u, 2u, 6u, 16u, 0xFFFFu}) {
+      ResourceError a;
+      ResourceError b;
+      ASSERT_EQ(file->ReadString(id, 3, &a), memory->ReadString(id, 3, &b)) << id << ", size " << size;
+      ASSERT_EQ(a, b) << id << ", size " << size;
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Languages.h"
+#include "Escape.h"
 #include "Output.h"
 #include "PoFile.h"
 #include "RcSource.h"
@@ -99,6 +100,42 @@ TEST(RcSource, KeepsTheLanguageAndTheLeadingComment) {
   EXPECT_EQ(source.texts.at(16), "x");
   EXPECT_EQ(source.lines.at(16), 10u);
   EXPECT_FALSE(Parse(Table("  1 \"x\"\n")).hasLanguage);
+}
+
+TEST(RcSource, TranslatorCommentsAreTheTaggedLinesRightAboveAnEntry) {
+  const std::string text = Table(
+      "    // Units: long names\n"
+      "    // Translators: a depth below the surface,\n"
+      "    // Translators: not below the transducer.\n"
+      "    1 \"Immersion\"\n"
+      "    // Translators: set apart by a blank line\n"
+      "\n"
+      "    2 \"Two\"\n"
+      "    // an ordinary comment\n"
+      "    3 \"Three\"\n"
+      "    //Translators: without the space\n"
+      "    4 \"Four\"\n");
+  const RcSource source = Parse(text);
+  const auto comments = TranslatorComments(text, source);
+  ASSERT_EQ(comments.size(), 1u);
+  EXPECT_EQ(comments.at(1),
+            (std::vector<std::string>{"Translators: a depth below the surface,", "not below the transducer."}));
+}
+
+TEST(Escape, EachStyleWritesTheSameTextItsOwnWay) {
+  const std::string text = std::string("a\"b\\c\nd\a\x01\x7f\xff\xc2\xa0\xc3\xa9", 15);
+  struct Case {
+    Style style;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {Style::kPrintable, "a\"b\\c\\nd\\x07\\x01\\x7f\xff\xc2\xa0\xc3\xa9"},
+      {Style::kExact, "\"a\\\"b\\\\c\\nd\\x07\\x01\\x7f\\xff\\u00a0\xc3\xa9\""},
+      {Style::kJson, "\"a\\\"b\\\\c\\nd\\u0007\\u0001\\u007f\\ufffd\xc2\xa0\xc3\xa9\""},
+      {Style::kRcLiteral, "\"a\"\"b\\\\c\\nd\\007\\001\\177\xff\xc2\xa0\xc3\xa9\""},
+      {Style::kPo, "\"a\\\"b\\\\c\\nd\\a\\001\\177\xff\xc2\xa0\xc3\xa9\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Escape(text, c.style), c.expected) << static_cast<int>(c.style);
 }
 
 TEST(RcSource, StringLiteralsReadBackAsTheirText) {

@@ -19,22 +19,50 @@ namespace {
 namespace tables = lexo::tables;
 namespace signalk = lexo::signalk;
 
+// Dot-separated names, as Signal K writes paths; * only as a whole segment.
+void ExpectPathForm(const std::string& path) {
+  EXPECT_EQ(path.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.*"),
+            std::string::npos)
+      << path;
+  EXPECT_TRUE(path.front() != '.' && path.back() != '.' && path.find("..") == std::string::npos) << path;
+  const std::string dotted = "." + path + ".";
+  for (size_t star = dotted.find('*'); star != std::string::npos; star = dotted.find('*', star + 1)) {
+    EXPECT_TRUE(dotted[star - 1] == '.' && dotted[star + 1] == '.') << path;
+  }
+}
+
 TEST(SignalKPaths, OneRowPerCatalogueKindAndOneKindPerPath) {
+  // Each path read names one kind; only another vessel's value may share the
+  // own vessel's path (the name), in its own context.
   std::set<std::string> paths;
   auto row = tables::SignalKPathsBegin();
   for (auto kind = tables::CatalogueBegin(); kind != tables::CatalogueEnd(); ++kind, ++row) {
     ASSERT_NE(row, tables::SignalKPathsEnd());
     EXPECT_EQ(row->kind, kind->kind);
     const std::string path = row->path;
-    if (path.empty()) continue;
-    EXPECT_TRUE(paths.insert(path).second) << "two kinds share " << path;
-    // Dot-separated names, as Signal K writes paths.
-    EXPECT_EQ(path.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789."),
-              std::string::npos)
-        << path;
-    EXPECT_TRUE(path.front() != '.' && path.back() != '.' && path.find("..") == std::string::npos) << path;
+    const std::string magnetic = row->magnetic;
+    if (path.empty()) {
+      EXPECT_EQ(magnetic, "") << row->kind;
+      EXPECT_EQ(row->shape, tables::kSignalKLeaf) << row->kind;
+      continue;
+    }
+    ExpectPathForm(path);
+    const bool target = (row->shape & tables::kSignalKTarget) != 0;
+    EXPECT_TRUE(paths.insert(target ? "target " + path : path).second) << "two kinds share " << path;
+    if (!magnetic.empty()) {
+      ExpectPathForm(magnetic);
+      EXPECT_TRUE(paths.insert(magnetic).second) << "two kinds share " << magnetic;
+    }
+    if ((row->shape & tables::kSignalKMember) != 0) {
+      EXPECT_NE(path.find('.'), std::string::npos) << path;
+    }
   }
   EXPECT_EQ(row, tables::SignalKPathsEnd());
+  for (auto alias = tables::SignalKAliasesBegin(); alias != tables::SignalKAliasesEnd(); ++alias) {
+    ExpectPathForm(alias->path);
+    EXPECT_TRUE(paths.insert(alias->path).second) << "an alias is a path already: " << alias->path;
+    EXPECT_STRNE(signalk::PathOfKind(alias->kind), "") << alias->path;
+  }
 }
 
 TEST(SignalKPaths, PathsThatFindNothing) {
@@ -57,7 +85,7 @@ TEST(SignalKPaths, PathsThatFindNothing) {
                               std::string(1 << 20, 'n'),
                               sog + std::string((1 << 20) - sog.size(), 'x')};
   for (const std::string& path : near) EXPECT_EQ(signalk::KindOfPath(path), DataTypeEnd) << path.substr(0, 40);
-  for (int kind : {0, 1, 38, 145, -1, DataTypeEnd}) EXPECT_STREQ(signalk::PathOfKind(kind), "") << kind;
+  for (int kind : {0, 7, 38, 145, -1, DataTypeEnd}) EXPECT_STREQ(signalk::PathOfKind(kind), "") << kind;
 }
 
 TEST_F(ModuleTest, SignalKEnumerationsNameLabelledCodes) {
@@ -68,6 +96,12 @@ TEST_F(ModuleTest, SignalKEnumerationsNameLabelledCodes) {
     EXPECT_NE(labels.GetEnumShortName(row->kind, row->code), "") << row->kind << " " << row->code;
     EXPECT_TRUE(values.insert({row->kind, row->value}).second) << row->value;
     EXPECT_STREQ(signalk::EnumValueOfCode(row->kind, row->code), row->value);
+    EXPECT_EQ(signalk::CodeOfEnumValue(row->kind, row->value), row->code);
+  }
+  // The values read besides: of labelled codes, none a value written too.
+  for (auto row = tables::SignalKEnumAliasesBegin(); row != tables::SignalKEnumAliasesEnd(); ++row) {
+    EXPECT_NE(labels.GetEnumShortName(row->kind, row->code), "") << row->kind << " " << row->code;
+    EXPECT_TRUE(values.insert({row->kind, row->value}).second) << row->value;
     EXPECT_EQ(signalk::CodeOfEnumValue(row->kind, row->value), row->code);
   }
   EXPECT_STREQ(signalk::EnumValueOfCode(110, 9), "");  // defined on neither side

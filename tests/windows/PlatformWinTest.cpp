@@ -98,6 +98,36 @@ TEST(WindowsResourceModule, ChoosesLanguagesAsTheLinuxReader) {
   for (size_t block = 0; block < lexo_test::kLocaleBlocks; ++block) {
     EXPECT_EQ(module->ReadString(lexo_test::LocaleBlockId(block), kMax), c->expected[block]) << "block " << block + 1;
   }
+  // The portable reader chooses as the system's loader does.
+  std::unique_ptr<ResourceModule> portable = ResourceModule::OpenPortable(LEXO_LOCALES_DLL);
+  ASSERT_NE(portable, nullptr);
+  for (size_t block = 0; block < lexo_test::kLocaleBlocks; ++block) {
+    EXPECT_EQ(portable->ReadString(lexo_test::LocaleBlockId(block), kMax), c->expected[block])
+        << "portable reader, block " << block + 1;
+  }
+}
+
+// The portable reader, which lexo.exe reads packs with: the strings of the
+// system's loader, in UTF-8 rather than the ANSI code page, and the faults
+// the system's loader does not name.
+TEST(WindowsResourceModule, PortableReaderReadsAsTheSystemLoader) {
+  std::unique_ptr<ResourceModule> system = ResourceModule::Open(LEXO_STRINGS_DLL);
+  lexo::platform::ResourceError error;
+  std::unique_ptr<ResourceModule> portable = ResourceModule::OpenPortable(LEXO_STRINGS_DLL, &error);
+  ASSERT_NE(system, nullptr);
+  ASSERT_NE(portable, nullptr) << lexo::platform::Describe(error);
+  EXPECT_TRUE(portable->Faults().empty());
+  EXPECT_EQ(portable->Languages(), system->Languages());
+  EXPECT_EQ(portable->ReadString(2, kMax), "Température");
+  EXPECT_EQ(portable->ReadString(4, kMax), "x\xF0\x9F\x98\x80y");  // outside the ANSI code page
+  for (uint32_t id : {0u, 1u, 2u, 3u, 5u, 7u, 16u, 100u, 0xFFFFu, 0x10001u}) {
+    EXPECT_EQ(host::Narrow(portable->ReadString(id, kMax).c_str()), system->ReadString(id, kMax)) << id;
+  }
+
+  std::unique_ptr<ResourceModule> notModule = ResourceModule::OpenPortable(
+      lexo::platform::HostExecutableFolder() + "not_a_module.dll", &error);
+  EXPECT_EQ(notModule, nullptr);
+  EXPECT_EQ(lexo::platform::OpenErrorOf(error.reason), ModuleOpenError::kNotAModule);
 }
 
 TEST(WindowsResourceModule, SaysWhetherABlockIsMissing) {

@@ -15,7 +15,7 @@ namespace lexotool {
 
 // Each returns the exit code: 0 success, 1 when something asked for was not
 // found (said on err).
-int PrintOverview(_Lexo::XLexoAPI& api, const std::string& packPath, std::FILE* out);
+int OverviewCommand(_Lexo::XLexoAPI& api, const std::string& packInUse, std::FILE* out);
 int DataCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, std::FILE* out, std::FILE* err);
 int UnitsCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, std::FILE* out, std::FILE* err);
 int GroupsCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, std::FILE* out, std::FILE* err);
@@ -23,11 +23,10 @@ int NorthCommand(_Lexo::XLexoAPI& api, std::FILE* out);
 int LabelsCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& kindsOrNames, std::FILE* out, std::FILE* err);
 int FindCommand(_Lexo::XLexoAPI& api, const std::string& text, std::FILE* out, std::FILE* err);
 int DumpCommand(_Lexo::XLexoAPI& api, bool json, std::FILE* out);
-// args: VALUE FROM TO. Exit code 2 also for a VALUE that is not a number or
-// an unknown unit, 1 when the units do not convert into each other.
-int ConvertCommand(_Lexo::XLexoAPI& api, const std::vector<std::string>& args, std::FILE* out, std::FILE* err);
-int SignalKCommand(_Lexo::XLexoAPI& api, bool json, std::FILE* out);
-int BaseDeltasCommand(_Lexo::XLexoAPI& api, std::FILE* out);
+// VALUE FROM TO. Exit code 2 also for a VALUE that is not a number or an
+// unknown unit, 1 when the units do not convert into each other.
+int ConvertCommand(_Lexo::XLexoAPI& api, const std::string& value, const std::string& from, const std::string& to,
+                   std::FILE* out, std::FILE* err);
 
 }  // namespace lexotool
 

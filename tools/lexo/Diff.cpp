@@ -3,28 +3,19 @@
 #include <set>
 #include <vector>
 
+#include "Check.h"
+#include "Inspect.h"
 #include "Output.h"
 #include "Pack.h"
 #include "Readers.h"
-#include "text/Text.h"
 
 namespace lexotool {
 namespace {
 
-bool IsBlank(const std::string& text) {
-  for (char c : text) {
-    if (!lexo::text::IsSpace(c)) return false;
-  }
-  return true;
-}
-
-// The placeholders of a text, "%1" and "%2" as the composition fills them.
-std::string Placeholders(const std::string& text) {
-  std::string out;
-  for (const char* token : {"%1", "%2"}) {
-    if (text.find(token) != std::string::npos) out += (out.empty() ? "" : " ") + std::string(token);
-  }
-  return out.empty() ? "none" : out;
+// The placeholders of a text as diff names them.
+std::string PlaceholdersOf(const std::string& text) {
+  const std::string found = Placeholders(text);
+  return found.empty() ? "none" : found;
 }
 
 }  // namespace
@@ -65,9 +56,9 @@ int DiffPacks(const std::string& pathA, const std::string& pathB, std::FILE* out
                 : IsBlank(textB)
                     ? "empty in " + nameB + " (" + ExactText(textB) + "), " + nameA + " has " + ExactText(textA)
                     : "empty in " + nameA + " (" + ExactText(textA) + "), " + nameB + " has " + ExactText(textB);
-    } else if (Placeholders(textA) != Placeholders(textB)) {
-      finding = "placeholders differ (" + Placeholders(textA) + " in " + nameA + ", " + Placeholders(textB) + " in " +
-                nameB + ")";
+    } else if (PlaceholdersOf(textA) != PlaceholdersOf(textB)) {
+      finding = "placeholders differ (" + PlaceholdersOf(textA) + " in " + nameA + ", " + PlaceholdersOf(textB) +
+                " in " + nameB + ")";
     }
     if (finding.empty()) continue;
     ++differences;

@@ -10,14 +10,34 @@ namespace lexotool {
 extern const unsigned char kEnglishSource[];
 extern const size_t kEnglishSource_size;
 
-const std::map<unsigned, std::string>& EnglishTexts() {
-  static const std::map<unsigned, std::string> texts = [] {
-    RcSource source;
+namespace {
+
+const std::string& Bytes() {
+  static const std::string bytes(reinterpret_cast<const char*>(kEnglishSource), kEnglishSource_size);
+  return bytes;
+}
+
+const RcSource& Source() {
+  static const RcSource source = [] {
+    RcSource parsed;
     RcProblem error;
-    const std::string bytes(reinterpret_cast<const char*>(kEnglishSource), kEnglishSource_size);
-    return ParseRcSource(bytes, &source, &error) ? source.texts : std::map<unsigned, std::string>();
+    return ParseRcSource(Bytes(), &parsed, &error) ? parsed : RcSource();
   }();
-  return texts;
+  return source;
+}
+
+}  // namespace
+
+const std::map<unsigned, std::string>& EnglishTexts() { return Source().texts; }
+
+std::string EnglishText(unsigned id) {
+  const auto found = EnglishTexts().find(id);
+  return found == EnglishTexts().end() ? std::string() : found->second;
+}
+
+const std::map<unsigned, std::vector<std::string>>& EnglishTranslatorComments() {
+  static const std::map<unsigned, std::vector<std::string>> comments = TranslatorComments(Bytes(), Source());
+  return comments;
 }
 
 }  // namespace lexotool

@@ -7,12 +7,18 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace lexotool {
 
 // Every English text by identifier (empty if the built-in source could not
 // be read, which the tests rule out).
 const std::map<unsigned, std::string>& EnglishTexts();
+// The English text of id, or "".
+std::string EnglishText(unsigned id);
+// The translators' comments of the English source ("Translators: ..."), by
+// identifier: the lines "// Translators: ..." right above its entry.
+const std::map<unsigned, std::vector<std::string>>& EnglishTranslatorComments();
 
 }  // namespace lexotool
 

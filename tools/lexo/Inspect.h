@@ -1,8 +1,7 @@
 // The parts of the lexo program that read a language pack directly rather
-// than through a loaded library: validating a pack before it is installed
-// and listing its string table (PO files: Po.h; comparing packs: Diff.h). They use the library's own tables, so they
-// know exactly which identifiers the library reads and what reads each one.
-// Also the library's text rules, for matching names as the library does.
+// than through a loaded library: listing its string table (checking:
+// Check.h; PO files: Po.h; comparing packs: Diff.h). Also the library's text
+// rules, for matching names as the library does.
 
 #ifndef LEXO_TOOLS_INSPECT_H_
 #define LEXO_TOOLS_INSPECT_H_
@@ -14,11 +13,6 @@ namespace lexotool {
 
 // A pack is a built module or, for a path ending in .rc, a pack source.
 
-// Validates the pack at path; prints the findings and notes to out, a file
-// that cannot be read as a pack to err. Returns 0 when clean (notes aside), 1
-// with findings.
-int CheckPack(const std::string& path, std::FILE* out, std::FILE* err);
-
 // Prints every non-empty string of the pack at path, identifier and text
 // exactly (see ExactText). Returns 0, or 1 when the file cannot be read as a
 // pack or holds no string.
@@ -28,7 +22,13 @@ int ListStrings(const std::string& path, std::FILE* out, std::FILE* err);
 // resource module"), or empty when it can.
 std::string PackOpenProblem(const std::string& path);
 
-// The library's comparison ignoring case, and its upper-casing.
+// The library's comparison ignoring case, its upper-casing, its white
+// space, and a UTF-8 text in the form the library holds it (on Windows, the
+// ANSI code page).
+bool IsBlank(const std::string& text);
+std::string LibraryTextForm(const std::string& utf8);
+// A text of the library (on Windows in the ANSI code page) in UTF-8.
+std::string Utf8OfLibraryText(const std::string& text);
 bool EqualsNoCase(const std::string& a, const std::string& b);
 std::string UpperCase(const std::string& text);
 

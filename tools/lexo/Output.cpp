@@ -2,151 +2,18 @@
 
 #include <algorithm>
 
-#include "text/Utf8.h"
 #if defined(_WIN32)
-#include "text/CodePage.h"
-#include "text/WinApi.h"
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
 #endif
 
 namespace lexotool {
-namespace {
-
-namespace utf8 = lexo::text::utf8;
-
-// Characters that show as nothing or as a space, which a reader cannot tell
-// apart from a space or from each other.
-bool IsInvisible(unsigned cp) {
-  return (cp >= 0x80 && cp <= 0xA0) || cp == 0xAD || (cp >= 0x2000 && cp <= 0x206F) || cp == 0x3000 || cp == 0xFEFF;
-}
-
-}  // namespace
-
-size_t Utf8SequenceLength(const std::string& text, size_t i) { return utf8::Decode(text, i); }
-
-size_t InvalidUtf8At(const std::string& text, size_t from) { return utf8::FindInvalid(text, from); }
-
-std::string ExactText(const std::string& text) {
-  static const char kHex[] = "0123456789abcdef";
-  std::string out = "\"";
-  for (size_t i = 0; i < text.size();) {
-    const auto u = static_cast<unsigned char>(text[i]);
-    uint32_t cp = 0;
-    const size_t length = utf8::Decode(text, i, &cp);
-    if (length == 0) {
-      // Not UTF-8: the byte itself, so that nothing is lost.
-      out += "\\x";
-      out += kHex[u >> 4];
-      out += kHex[u & 0xF];
-      ++i;
-      continue;
-    }
-    if (cp == '"' || cp == '\\') {
-      out += '\\';
-      out += static_cast<char>(cp);
-    } else if (cp == '\n') {
-      out += "\\n";
-    } else if (cp == '\t') {
-      out += "\\t";
-    } else if (cp == '\r') {
-      out += "\\r";
-    } else if (cp < 0x20 || cp == 0x7F) {
-      out += "\\x";
-      out += kHex[cp >> 4];
-      out += kHex[cp & 0xF];
-    } else if (IsInvisible(cp)) {
-      out += "\\u";
-      for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(cp >> shift) & 0xF];
-    } else {
-      out.append(text, i, length);
-    }
-    i += length;
-  }
-  return out + "\"";
-}
 
 void UseUtf8Console() {
 #if defined(_WIN32)
   SetConsoleOutputCP(CP_UTF8);
-#endif
-}
-
-std::string Printable(const std::string& text) {
-  static const char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (const char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (u < 0x20 || u == 0x7F) {
-      out += "\\x";
-      out += kHex[u >> 4];
-      out += kHex[u & 0xF];
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-std::string JsonString(const std::string& text) {
-  static const char kHex[] = "0123456789abcdef";
-  std::string out = "\"";
-  for (size_t i = 0; i < text.size();) {
-    const auto u = static_cast<unsigned char>(text[i]);
-    const size_t length = Utf8SequenceLength(text, i);
-    if (length == 0) {
-      out += "\\ufffd";
-      ++i;
-      continue;
-    }
-    if (length > 1) {
-      out.append(text, i, length);
-    } else if (u == '"') {
-      out += "\\\"";
-    } else if (u == '\\') {
-      out += "\\\\";
-    } else if (u == '\n') {
-      out += "\\n";
-    } else if (u == '\t') {
-      out += "\\t";
-    } else if (u == '\r') {
-      out += "\\r";
-    } else if (u < 0x20 || u == 0x7F) {
-      out += "\\u00";
-      out += kHex[u >> 4];
-      out += kHex[u & 0xF];
-    } else {
-      out += static_cast<char>(u);
-    }
-    i += length;
-  }
-  out += '"';
-  return out;
-}
-
-size_t DisplayWidth(const std::string& text) { return utf8::Count(text); }
-
-std::string Utf8OfLibraryText(const std::string& text) {
-#if defined(_WIN32)
-  if (text.empty() || lexo::text::AnsiIsUtf8()) return text;
-  const std::string utf8 = lexo::text::Recode(text, lexo::text::CodePage::kAnsi, lexo::text::CodePage::kUtf8);
-  return utf8.empty() ? text : utf8;
-#else
-  return text;
-#endif
-}
-
-std::string LibraryTextOfUtf8(const std::string& utf8) {
-#if defined(_WIN32)
-  if (utf8.empty() || lexo::text::AnsiIsUtf8()) return utf8;
-  const std::string text = lexo::text::Recode(utf8, lexo::text::CodePage::kUtf8, lexo::text::CodePage::kAnsi);
-  return text.empty() ? utf8 : text;
-#else
-  return utf8;
 #endif
 }
 

@@ -46,8 +46,11 @@ bool ReadModule(const std::string& path, PackTexts* pack, std::FILE* err) {
     // A file that is there but is no module: say what in it is wrong, and where.
     const ModuleOpenError kind = lexo::platform::OpenErrorOf(error.reason);
     const std::string detail = kind == ModuleOpenError::kNotAModule ? "; " + lexo::platform::Describe(error) : "";
-    std::fprintf(err, "lexo: %s is not a readable resource module: %s%s.\n", Printable(path).c_str(),
-                 OpenErrorReason(kind).c_str(), detail.c_str());
+    if (err != nullptr) {
+      std::fprintf(err, "lexo: %s is not a readable resource module: %s%s.\n", Printable(path).c_str(),
+                   OpenErrorReason(kind).c_str(), detail.c_str());
+    }
+    pack->problem = "it is not a readable resource module: " + OpenErrorReason(kind) + detail;
     return false;
   }
   for (const lexo::platform::ResourceError& fault : module->Faults()) {
@@ -139,16 +142,22 @@ bool ReadPack(const std::string& path, bool lenient, PackTexts* pack, std::FILE*
   std::string bytes;
   std::string reason;
   if (!ReadTextFile(path, &bytes, &reason)) {
-    std::fprintf(err, "lexo: %s cannot be read as a pack source: %s.\n", Printable(path).c_str(), reason.c_str());
+    if (err != nullptr) {
+      std::fprintf(err, "lexo: %s cannot be read as a pack source: %s.\n", Printable(path).c_str(), reason.c_str());
+    }
+    pack->problem = "it cannot be read as a pack source: " + reason;
     return false;
   }
   RcProblem error;
   if (!ParseRcSource(bytes, &pack->source, &error)) {
-    std::fprintf(err, "lexo: %s\n", AtLine(path, error.line, error.message + ".").c_str());
+    if (err != nullptr) std::fprintf(err, "lexo: %s\n", AtLine(path, error.line, error.message + ".").c_str());
+    pack->problem = "line " + std::to_string(error.line) + ": " + error.message;
     return false;
   }
   if (!lenient && !pack->source.problems.empty()) {
-    ReportProblems(*pack, err);
+    if (err != nullptr) ReportProblems(*pack, err);
+    pack->problem =
+        "line " + std::to_string(pack->source.problems.front().line) + ": " + pack->source.problems.front().message;
     return false;
   }
   pack->texts = pack->source.texts;

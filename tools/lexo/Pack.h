@@ -30,6 +30,9 @@ struct PackTexts {
   // A module's own: what the reader met in its resources, each fault with
   // its reason and place (the strings concerned read as empty).
   std::vector<std::string> faults;
+  // Why it could not be read, after ReadPack failed ("it is not a readable
+  // resource module: ...").
+  std::string problem;
 };
 
 // Whether path names a pack source (it ends in .rc, in any letter case).
@@ -37,7 +40,8 @@ bool IsPackSource(const std::string& path);
 
 // Reads the pack at path into *pack. When it cannot be read, or it is a
 // source with problems and lenient is false, says why on err (one line per
-// problem, "lexo: PATH:LINE: ...") and returns false.
+// problem, "lexo: PATH:LINE: ...", unless err is null) and returns false,
+// with the reason in pack->problem.
 bool ReadPack(const std::string& path, bool lenient, PackTexts* pack, std::FILE* err);
 
 // Says each problem of a source on err, "lexo: PATH:LINE: ...".

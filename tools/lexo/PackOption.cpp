@@ -1,6 +1,7 @@
 #include "PackOption.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -75,15 +76,20 @@ std::wstring Quote(const std::wstring& arg) {
   return out + L"\"";
 }
 
-// Runs this program again with its arguments but the first two (--pack
-// PATH), with the folder in LEXO_PACK_DIR; its exit code, or -1.
-int RunAgain(const fs::path& folder) {
+// Runs this program again with its arguments but the option's words, with
+// the folder in LEXO_PACK_DIR; its exit code, or -1.
+int RunAgain(const fs::path& folder, const PackRun& run) {
   if (!SetEnvironmentVariableW(L"LEXO_PACK_DIR", folder.wstring().c_str())) return -1;
+  if (!SetEnvironmentVariableW(L"LEXO_TOOL_PACK_NAME", fs::u8path(run.shownAs).wstring().c_str())) return -1;
   int count = 0;
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &count);
   if (argv == nullptr) return -1;
   std::wstring commandLine = Quote(argv[0]);
-  for (int i = 3; i < count; ++i) commandLine += L" " + Quote(argv[i]);
+  for (int i = 1; i < count; ++i) {
+    const size_t word = static_cast<size_t>(i - 1);
+    if (word >= run.optionIndex && word < run.optionIndex + run.optionWords) continue;
+    commandLine += L" " + Quote(argv[i]);
+  }
   LocalFree(argv);
   std::vector<wchar_t> program(32768);
   const DWORD length = GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size()));
@@ -104,22 +110,27 @@ int RunAgain(const fs::path& folder) {
   return static_cast<int>(code);
 }
 
-fs::path PackPath(const std::string&) {
+fs::path PackPath(const PackRun& run) {
   // The path as typed, whatever the ANSI code page can spell.
+  if (!run.typed) return fs::u8path(run.pack);
   int count = 0;
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &count);
   fs::path path;
-  if (argv != nullptr && count > 2) path = fs::path(argv[2]);
+  const size_t at = run.optionIndex + run.optionWords;  // the value is the option's last word
+  if (argv != nullptr && static_cast<size_t>(count) > at && run.optionWords == 2) path = fs::path(argv[at]);
   if (argv != nullptr) LocalFree(argv);
-  return path;
+  return path.empty() ? fs::u8path(run.pack) : path;
 }
 
 #else
 
-int RunAgain(const fs::path& folder, const std::vector<std::string>& args) {
+int RunAgain(const fs::path& folder, const PackRun& run) {
   if (setenv("LEXO_PACK_DIR", folder.c_str(), 1) != 0) return -1;
+  if (setenv("LEXO_TOOL_PACK_NAME", run.shownAs.c_str(), 1) != 0) return -1;
   std::vector<std::string> words = {"lexo"};
-  words.insert(words.end(), args.begin() + 2, args.end());
+  for (size_t i = 0; i < run.args.size(); ++i) {
+    if (i < run.optionIndex || i >= run.optionIndex + run.optionWords) words.push_back(run.args[i]);
+  }
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(&word[0]);
   argv.push_back(nullptr);
@@ -132,26 +143,20 @@ int RunAgain(const fs::path& folder, const std::vector<std::string>& args) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
-fs::path PackPath(const std::string& arg) { return fs::path(arg); }
+fs::path PackPath(const PackRun& run) { return fs::path(run.pack); }
 
 #endif
 
 }  // namespace
 
-bool RunWithPack(const std::vector<std::string>& args, int* status) {
-  if (args.empty() || args[0] != "--pack") return false;
-  if (args.size() < 2 || args[1].empty()) {
-    std::fprintf(stderr, "lexo: '--pack' takes one PACK.dll.\nRun 'lexo --help' for the subcommands.\n");
-    *status = 2;
-    return true;
-  }
+std::string PackShownAs() {
+  const char* shown = std::getenv("LEXO_TOOL_PACK_NAME");
+  return shown == nullptr ? std::string() : std::string(shown);
+}
+
+int RunWithPack(const PackRun& run) {
   std::error_code error;
-  const fs::path pack = fs::absolute(PackPath(args[1]), error);
-  if (error || !fs::is_regular_file(pack, error)) {
-    std::fprintf(stderr, "lexo: %s is not a file.\n", args[1].c_str());
-    *status = 1;
-    return true;
-  }
+  const fs::path pack = fs::absolute(PackPath(run), error);
   // The library reads the pack only as ResourceDLL.dll: another name is read
   // from a copy.
   fs::path folder = pack.parent_path();
@@ -159,24 +164,19 @@ bool RunWithPack(const std::vector<std::string>& args, int* status) {
   if (!IsPackName(pack)) {
     copy = MakeTemporaryFolder(error);
     if (copy.empty() || !fs::copy_file(pack, copy / kPackName, error)) {
-      std::fprintf(stderr, "lexo: cannot copy %s to a temporary folder.\n", args[1].c_str());
+      std::fprintf(stderr, "lexo: cannot copy %s to a temporary folder.\n", run.shownAs.c_str());
       if (!copy.empty()) fs::remove_all(copy, error);
-      *status = 1;
-      return true;
+      return 1;
     }
     folder = copy;
   }
-#if defined(_WIN32)
-  *status = RunAgain(folder);
-#else
-  *status = RunAgain(folder, args);
-#endif
-  if (*status < 0) {
-    std::fprintf(stderr, "lexo: cannot run lexo again with the pack %s.\n", args[1].c_str());
-    *status = 1;
+  int status = RunAgain(folder, run);
+  if (status < 0) {
+    std::fprintf(stderr, "lexo: cannot run lexo again with the pack %s.\n", run.shownAs.c_str());
+    status = 1;
   }
   if (!copy.empty()) fs::remove_all(copy, error);
-  return true;
+  return status;
 }
 
 }  // namespace lexotool

@@ -1,4 +1,4 @@
-// lexo --pack PACK.dll: the dictionary as a host gets it with that pack. The
+// lexo --pack PACK.dll, lexo --lang TAG: the dictionary as a host gets it with that pack. The
 // library reads its pack when it is loaded, which for this program is before
 // main; so the program runs itself again, with LEXO_PACK_DIR naming a folder
 // where the pack is ResourceDLL.dll: its own folder when it is so named,
@@ -12,10 +12,21 @@
 
 namespace lexotool {
 
-// When the arguments start with "--pack PACK.dll", runs the program again with
-// the rest of them and that pack, sets *status to its exit code, and returns
-// true; false for other arguments.
-bool RunWithPack(const std::vector<std::string>& args, int* status);
+struct PackRun {
+  std::string pack;               // the pack's path (UTF-8 on Windows)
+  bool typed = true;              // pack is the option's value as typed
+  std::string shownAs;            // the path the overview names
+  std::vector<std::string> args;  // the program's arguments
+  size_t optionIndex = 0;         // where the option is among them
+  size_t optionWords = 2;         // "--pack PATH", or 1 for "--pack=PATH"
+};
+
+// Runs the program again with the arguments but the option, and the pack;
+// returns its exit code.
+int RunWithPack(const PackRun& run);
+
+// The pack that the overview names in a program run again with one, or "".
+std::string PackShownAs();
 
 }  // namespace lexotool
 

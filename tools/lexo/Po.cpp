@@ -1,7 +1,6 @@
 #include "Po.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <map>
@@ -22,68 +21,6 @@ namespace {
 
 // --- Writing ---
 
-std::string PoQuote(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\a':
-        out += "\\a";
-        break;
-      case '\b':
-        out += "\\b";
-        break;
-      case '\f':
-        out += "\\f";
-        break;
-      case '\v':
-        out += "\\v";
-        break;
-      default:
-        if (u < 0x20 || u == 0x7F) {
-          const char digits[] = {'\\', static_cast<char>('0' + (u >> 6)), static_cast<char>('0' + ((u >> 3) & 7)),
-                                 static_cast<char>('0' + (u & 7)), '\0'};
-          out += digits;
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out + "\"";
-}
-
-// keyword "text", or keyword "" and one line per line of a text of several
-// lines, as gettext's tools write them.
-std::string PoField(const char* keyword, const std::string& text) {
-  const size_t newline = text.find('\n');
-  if (newline == std::string::npos || newline + 1 == text.size()) {
-    return std::string(keyword) + " " + PoQuote(text) + "\n";
-  }
-  std::string out = std::string(keyword) + " \"\"\n";
-  for (size_t at = 0; at < text.size();) {
-    size_t end = text.find('\n', at);
-    end = end == std::string::npos ? text.size() : end + 1;
-    out += PoQuote(text.substr(at, end - at)) + "\n";
-    at = end;
-  }
-  return out;
-}
-
 // Whether text holds a Qt-style placeholder (%1 to %99), as the label
 // composition fills %1 and %2.
 bool HasPlaceholder(const std::string& text) {
@@ -93,19 +30,13 @@ bool HasPlaceholder(const std::string& text) {
   return false;
 }
 
-std::string EnglishText(unsigned id) {
-  const auto& english = EnglishTexts();
-  const auto found = english.find(id);
-  return found == english.end() ? std::string() : found->second;
-}
-
 // The label pieces of id grouped by data kind, role and place in the
 // label: "piece 2 of 3 of the short labels of codes 21 to 24, 41 to 44".
 std::vector<std::string> PieceLines(const std::vector<Reader>& readers) {
   const Identifiers& ids = LibraryIdentifiers();
   struct Group {
-    std::string entry;
-    std::string role;
+    int entry;
+    Role role;
     size_t piece;
     size_t count;
     std::vector<int> codes;
@@ -122,7 +53,7 @@ std::vector<std::string> PieceLines(const std::vector<Reader>& readers) {
   }
   std::vector<std::string> lines;
   for (size_t i = 0; i < groups.size(); ++i) {
-    std::string role = groups[i].role;
+    std::string role = RoleText(groups[i].role);
     for (size_t j = i + 1; j < groups.size(); ++j) {
       const Group& other = groups[j];
       if (other.entry != groups[i].entry || other.piece != groups[i].piece || other.count != groups[i].count ||
@@ -135,7 +66,7 @@ std::vector<std::string> PieceLines(const std::vector<Reader>& readers) {
     }
     const std::string codes = CodeList(groups[i].codes);
     const bool one = codes.find_first_of(", ") == std::string::npos;
-    std::string line = "Label piece of " + groups[i].entry + ": ";
+    std::string line = "Label piece of " + DescribeEntry(Dictionary::kData, groups[i].entry) + ": ";
     if (groups[i].count > 1) {
       line += "piece " + std::to_string(groups[i].piece + 1) + " of " + std::to_string(groups[i].count) + " of ";
     }
@@ -153,16 +84,17 @@ std::string Comments(unsigned id, const lexo::StringSource& english) {
   bool isShort = false;
   bool isPiece = false;
   for (const Reader& reader : readers) {
-    isShort = isShort || reader.isShort;
+    isShort = isShort || reader.IsShort();
     isPiece = isPiece || reader.hasCode;
   }
   if (!isPiece) {
     for (const Reader& reader : readers) {
-      lines.push_back(reader.entry + ": " + (reader.role == "name" ? "group name" : reader.role) + ".");
+      lines.push_back(DescribeEntry(reader) + ": " +
+                      (reader.role == Role::kGroupName ? "group name" : RoleText(reader.role)) + ".");
     }
     if (isShort) {
-      lines.push_back("Shown on instrument displays: keep it to about " + std::to_string(kShortTextLimit) +
-                      " characters.");
+      lines.push_back("Shown on instrument displays: at most " + std::to_string(kShortTextLimit) +
+                      " characters, the limit lexo check holds it to.");
     }
   } else {
     lines = PieceLines(readers);
@@ -170,8 +102,8 @@ std::string Comments(unsigned id, const lexo::StringSource& english) {
         "A label joins its pieces in order: a piece holding %1 takes the next piece in place of %1, other pieces "
         "follow after one space.");
     const Label& label = ids.labels[readers.front().label];
-    std::string example =
-        "Example, " + label.reader.entry + " code " + std::to_string(label.code) + ", " + label.reader.role + ": ";
+    std::string example = "Example, " + DescribeEntry(label.reader) + " code " + std::to_string(label.code) + ", " +
+                          RoleText(label.reader.role) + ": ";
     if (label.ids.size() > 1) {
       for (size_t i = 0; i < label.ids.size(); ++i) {
         example += (i > 0 ? " + " : "") + std::to_string(label.ids[i]) + " " + ExactText(EnglishText(label.ids[i]));
@@ -181,9 +113,13 @@ std::string Comments(unsigned id, const lexo::StringSource& english) {
     example += ExactText(lexo::ComposeString(english, label.ids.data(), label.ids.size())) + ".";
     lines.push_back(example);
     if (isShort) {
-      lines.push_back("Short labels are shown on instrument displays: keep the composed short label to about " +
-                      std::to_string(kShortTextLimit) + " characters.");
+      lines.push_back("Short labels are shown on instrument displays: at most " + std::to_string(kShortTextLimit) +
+                      " characters for each part of the composed short label, the limit lexo check holds it to.");
     }
+  }
+  const auto translators = EnglishTranslatorComments().find(id);
+  if (translators != EnglishTranslatorComments().end()) {
+    lines.insert(lines.end(), translators->second.begin(), translators->second.end());
   }
   std::string out;
   for (const std::string& line : lines) out += "#. " + line + "\n";
@@ -242,7 +178,7 @@ void WritePo(const PackTexts* pack, std::FILE* out) {
       {"X-Generator", "lexo " + version},
   };
   header += "msgid \"\"\nmsgstr \"\"\n";
-  for (const auto& [name, value] : fields) header += PoQuote(name + ": " + value + "\n") + "\n";
+  for (const auto& [name, value] : fields) header += Escape(name + ": " + value + "\n", Style::kPo) + "\n";
   std::fputs(header.c_str(), out);
 
   lexo::MemoryPackEnv englishEnv(EnglishTexts());
@@ -263,45 +199,6 @@ void WritePo(const PackTexts* pack, std::FILE* out) {
   }
 }
 
-// The value of a header field ("Language"), or false.
-bool HeaderField(const std::string& header, const std::string& name, std::string* value) {
-  for (size_t at = 0; at < header.size();) {
-    size_t end = header.find('\n', at);
-    if (end == std::string::npos) end = header.size();
-    const std::string line = header.substr(at, end - at);
-    at = end + 1;
-    if (line.compare(0, name.size() + 1, name + ":") != 0) continue;
-    size_t start = name.size() + 1;
-    while (start < line.size() && line[start] == ' ') ++start;
-    *value = line.substr(start);
-    while (!value->empty() && (value->back() == ' ' || value->back() == '\r')) value->pop_back();
-    return true;
-  }
-  return false;
-}
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-// The section of a pack source that id belongs in, as its comment.
-std::string SectionOf(unsigned id) {
-  const std::vector<Reader>& readers = LibraryIdentifiers().readers.at(id);
-  const Reader& first = readers.front();
-  if (first.hasCode) {
-    const bool shared =
-        std::any_of(readers.begin(), readers.end(), [&](const Reader& r) { return r.entry != first.entry; });
-    return shared ? "Label pieces read by several data kinds" : "Labels of " + first.entry;
-  }
-  const std::string& entry = first.entry;
-  std::string dictionary = entry.rfind("data kind", 0) == 0    ? "Data kinds"
-                           : entry.rfind("unit group", 0) == 0 ? "Unit groups"
-                           : entry.rfind("unit", 0) == 0       ? "Units"
-                                                               : "North references";
-  return dictionary + ": " + (first.role == "name" ? "names" : first.role + "s");
-}
-
 }  // namespace
 
 int PoTemplate(std::FILE* out, std::FILE*) {
@@ -311,7 +208,8 @@ int PoTemplate(std::FILE* out, std::FILE*) {
 
 int PoExport(const std::string& path, std::FILE* out, std::FILE* err) {
   PackTexts pack;
-  if (!ReadPack(path, false, &pack, err)) return 1;
+  // An export of no pack would be a file of empty translations.
+  if (!ReadPack(path, false, &pack, err)) return 2;
   if (!pack.hasLanguage) {
     std::fprintf(err, "lexo: %s: %s; the PO file's Language is left empty.\n", Printable(path).c_str(),
                  pack.isSource ? "the source has no LANGUAGE statement" : "the module's language is not known");
@@ -325,129 +223,6 @@ int PoExport(const std::string& path, std::FILE* out, std::FILE* err) {
                  Printable(path).c_str(), id);
   }
   WritePo(&pack, out);
-  return 0;
-}
-
-int PoImport(const std::string& path, std::FILE* out, std::FILE* err) {
-  const std::string name = Printable(path);
-  std::string bytes;
-  std::string reason;
-  if (!ReadTextFile(path, &bytes, &reason)) {
-    std::fprintf(err, "lexo: %s cannot be read: %s.\n", name.c_str(), reason.c_str());
-    return 1;
-  }
-  std::vector<PoEntry> entries;
-  size_t line = 0;
-  std::string message;
-  if (!ParsePo(bytes, &entries, &line, &message)) {
-    std::fprintf(err, "lexo: %s\n", AtLine(path, line, message + ".").c_str());
-    return 1;
-  }
-  // The header: the language, and its comment for the source's own.
-  std::vector<std::string> refusals;
-  const PoEntry* header = nullptr;
-  if (!entries.empty() && !entries.front().hasContext && entries.front().id.empty()) header = &entries.front();
-  uint16_t language = 0;
-  std::string code;
-  std::string charset;
-  if (header == nullptr || !HeaderField(header->str, "Language", &code) || code.empty()) {
-    refusals.push_back(name +
-                       ": the header names no Language (for example \"Language: fr\"), which the pack's "
-                       "LANGUAGE statement needs");
-  } else if (!LanguageIdOfCode(code, &language)) {
-    refusals.push_back(name + ": lexo knows no Windows language for \"Language: " + Printable(code) + "\"");
-  }
-  if (header != nullptr && HeaderField(header->str, "Content-Type", &charset)) {
-    const size_t at = Lower(charset).find("charset=");
-    const std::string set = at == std::string::npos ? "utf-8" : Lower(charset.substr(at + 8));
-    if (set != "utf-8" && set != "us-ascii" && set != "ascii") {
-      refusals.push_back(name + ": the file is in " + Printable(charset.substr(at + 8)) +
-                         "; convert it with msgconv --to-code=UTF-8");
-    }
-  }
-
-  std::map<unsigned, std::string> texts;
-  std::map<unsigned, size_t> lines;
-  std::vector<std::string> leftOut;
-  size_t fuzzy = 0;
-  size_t untranslated = 0;
-  for (const PoEntry& entry : entries) {
-    if (&entry == header) continue;
-    const std::string where = AtLine(path, entry.line, "");
-    if (!entry.hasContext) {
-      refusals.push_back(where +
-                         "an entry without msgctxt: the msgctxt of each entry is the identifier it "
-                         "translates");
-      continue;
-    }
-    unsigned id = 0;
-    bool number = !entry.context.empty() && entry.context.size() <= 5;
-    for (char c : entry.context) {
-      number = number && c >= '0' && c <= '9';
-      id = number ? id * 10 + static_cast<unsigned>(c - '0') : 0;
-    }
-    if (!number || !ReadByLibrary(id) || (entry.context.size() > 1 && entry.context[0] == '0')) {
-      refusals.push_back(where + "msgctxt \"" + Printable(entry.context) +
-                         "\" is not an identifier the library reads; the entry is refused");
-      continue;
-    }
-    if (entry.plural) {
-      refusals.push_back(where + "id " + entry.context + " has plural forms, which the library does not read");
-      continue;
-    }
-    if (lines.count(id) != 0) {
-      refusals.push_back(where + "id " + entry.context + " again (first on line " + std::to_string(lines[id]) + ")");
-      continue;
-    }
-    lines[id] = entry.line;
-    if (entry.flags.count("fuzzy") != 0) {
-      ++fuzzy;
-      leftOut.push_back(where + "id " + entry.context + " is fuzzy; left out");
-    } else if (entry.str.empty()) {
-      ++untranslated;
-      leftOut.push_back(where + "id " + entry.context + " is untranslated; left out");
-    } else {
-      texts[id] = entry.str;
-      if (entry.id != EnglishText(id)) {
-        leftOut.push_back(where + "id " + entry.context + ": its msgid is not the English text of this version (" +
-                          ExactText(EnglishText(id)) + "); update the file with msgmerge (imported)");
-      }
-    }
-  }
-  if (!refusals.empty()) {
-    for (const std::string& refusal : refusals) std::fprintf(err, "lexo: %s.\n", refusal.c_str());
-    std::fprintf(err, "lexo: %s: nothing written.\n", name.c_str());
-    return 1;
-  }
-  size_t absent = 0;
-  for (unsigned id : LibraryIdentifiers().loadOrder) {
-    if (lines.count(id) != 0) continue;
-    ++absent;
-    leftOut.push_back(name + ": id " + std::to_string(id) + " has no entry; left out");
-  }
-  for (const std::string& note : leftOut) std::fprintf(err, "lexo: %s.\n", note.c_str());
-  if (fuzzy + untranslated + absent > 0) {
-    std::fprintf(err, "lexo: %s: %zu texts written; left out %zu fuzzy, %zu untranslated, %zu without an entry.\n",
-                 name.c_str(), texts.size(), fuzzy, untranslated, absent);
-  }
-
-  // The pack source: the header's comment, the language, the texts in
-  // ascending order in sections of what they name.
-  std::string rc = "#pragma code_page(65001)\n";
-  for (const std::string& comment : header->comments) rc += comment.empty() ? "//\n" : "// " + comment + "\n";
-  rc += LanguageStatement(language) + "   // " + code + "\n";
-  std::string section;
-  for (const auto& [id, text] : texts) {
-    const std::string next = SectionOf(id);
-    if (next != section) {
-      if (!section.empty()) rc += "END\n";
-      rc += "\n// " + next + "\nSTRINGTABLE\nBEGIN\n";
-      section = next;
-    }
-    rc += "    " + std::to_string(id) + " " + RcStringLiteral(text) + "\n";
-  }
-  if (!section.empty()) rc += "END\n";
-  std::fputs(rc.c_str(), out);
   return 0;
 }
 

@@ -21,10 +21,15 @@ int PoTemplate(std::FILE* out, std::FILE* err);
 int PoExport(const std::string& pack, std::FILE* out, std::FILE* err);
 
 // lexo po import FILE.po: the pack source of the translations, without the
-// fuzzy and untranslated ones (listed on err). Returns 0, or 1 (nothing
-// written) when the file cannot be read as a PO file of the library's
-// identifiers.
-int PoImport(const std::string& path, std::FILE* out, std::FILE* err);
+// fuzzy and untranslated ones (listed on err) or with their English text.
+// Returns 0, or 1 (nothing written) when the file cannot be read as a PO
+// file of the library's identifiers or an entry's placeholders differ from
+// the English text's.
+struct PoImportOptions {
+  bool fillEnglish = false;  // untranslated entries in English, marked
+  std::string output;        // a file to write (its folder made), else out
+};
+int PoImport(const std::string& path, const PoImportOptions& options, std::FILE* out, std::FILE* err);
 
 }  // namespace lexotool
 

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "Output.h"
+#include "Escape.h"
 
 namespace lexotool {
 namespace {
@@ -266,6 +266,21 @@ bool ParsePo(const std::string& bytes, std::vector<PoEntry>* entries, size_t* li
   entries->clear();
   PoParser parser(bytes, entries);
   return parser.Run(line, message);
+}
+
+std::string PoField(const char* keyword, const std::string& text) {
+  const size_t newline = text.find('\n');
+  if (newline == std::string::npos || newline + 1 == text.size()) {
+    return std::string(keyword) + " " + Escape(text, Style::kPo) + "\n";
+  }
+  std::string out = std::string(keyword) + " \"\"\n";
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    end = end == std::string::npos ? text.size() : end + 1;
+    out += Escape(text.substr(at, end - at), Style::kPo) + "\n";
+    at = end;
+  }
+  return out;
 }
 
 }  // namespace lexotool

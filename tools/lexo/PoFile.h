@@ -1,4 +1,4 @@
-// The reader of PO files: gettext's catalog format as its tools write it
+// The reader and writer of PO files: gettext's catalog format as its tools write it
 // (msgctxt, msgid, msgstr, strings continued on the following lines,
 // comments and flags, obsolete entries), strictly, each refusal with its
 // line.
@@ -29,6 +29,10 @@ struct PoEntry {
 // first when it has one. False with *line and *message when it is not a PO
 // file (a syntax error, bytes that are not UTF-8).
 bool ParsePo(const std::string& bytes, std::vector<PoEntry>* entries, size_t* line, std::string* message);
+
+// keyword "text", or keyword "" and one line per line of a text of several
+// lines, as gettext's tools write them; each line ends with a newline.
+std::string PoField(const char* keyword, const std::string& text);
 
 }  // namespace lexotool
 

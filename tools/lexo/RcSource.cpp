@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "Output.h"
+#include "Escape.h"
 
 namespace lexotool {
 namespace {
@@ -499,30 +499,34 @@ bool ParseRcSource(const std::string& bytes, RcSource* source, RcProblem* error)
   return parser.Run(error);
 }
 
-std::string RcStringLiteral(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"') {
-      out += "\"\"";
-    } else if (c == '\\') {
-      out += "\\\\";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (u < 0x20 || u == 0x7F) {
-      // Three octal digits, so that a digit after it is not read into it.
-      const char digits[] = {'\\', static_cast<char>('0' + (u >> 6)), static_cast<char>('0' + ((u >> 3) & 7)),
-                             static_cast<char>('0' + (u & 7)), '\0'};
-      out += digits;
-    } else {
-      out += c;
+std::map<unsigned, std::vector<std::string>> TranslatorComments(const std::string& bytes, const RcSource& source) {
+  std::vector<std::string> lines;
+  for (size_t at = 0; at <= bytes.size();) {
+    size_t end = bytes.find('\n', at);
+    if (end == std::string::npos) end = bytes.size();
+    std::string line = bytes.substr(at, end - at);
+    const size_t first = line.find_first_not_of(" \t");
+    line = first == std::string::npos ? std::string() : line.substr(first);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    lines.push_back(line);
+    at = end + 1;
+  }
+  std::map<unsigned, std::vector<std::string>> comments;
+  constexpr char kTag[] = "// Translators:";
+  for (const auto& [id, number] : source.lines) {
+    // The "// Translators:" lines right above the entry's line (counted
+    // from 1); the tag is said once, on the first.
+    size_t top = number - 1;
+    while (top > 0 && lines[top - 1].rfind(kTag, 0) == 0) --top;
+    for (size_t i = top; i + 1 < number; ++i) {
+      std::string text = lines[i].substr(i == top ? 3 : sizeof kTag);
+      while (!text.empty() && text[0] == ' ') text.erase(0, 1);
+      comments[id].push_back(text);
     }
   }
-  return out + "\"";
+  return comments;
 }
+
+std::string RcStringLiteral(const std::string& text) { return Escape(text, Style::kRcLiteral); }
 
 }  // namespace lexotool

@@ -59,6 +59,11 @@ struct RcSource {
 // source that can be read: *error then says why and where.
 bool ParseRcSource(const std::string& bytes, RcSource* source, RcProblem* error);
 
+// The comments for translators of the source read into *source: for each
+// identifier, the lines "// Translators: ..." right above its entry, the
+// first as "Translators: ...", the others without the tag.
+std::map<unsigned, std::vector<std::string>> TranslatorComments(const std::string& bytes, const RcSource& source);
+
 // text as a string literal that the reader above and the resource compiler
 // both read back as text: quotes doubled, backslashes and control characters
 // escaped, everything else (UTF-8) as it is.

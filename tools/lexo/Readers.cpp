@@ -3,36 +3,30 @@
 #include <algorithm>
 #include <set>
 
-#include "tables/PackSchema.h"
+#include "tables/Catalogue.h"
 
 namespace lexotool {
 namespace {
 
-using lexo::tables::Dictionary;
 using lexo::tables::PackEntry;
 
-std::string Description(const PackEntry& entry) {
-  const std::string number = std::to_string(entry.entry);
-  switch (entry.dictionary) {
-    case Dictionary::kUnitGroups:
-      return "unit group " + number;
-    case Dictionary::kUnits:
-      return "unit " + number + " " + entry.internalName;
-    case Dictionary::kNorth:
-      return "north reference " + number + " " + entry.internalName;
-    case Dictionary::kData:
-      return "data kind " + number + " " + entry.internalName;
-    case Dictionary::kLabels:
-      break;
+const char* InternalNameOfKind(int kind) {
+  for (const lexo::tables::CatalogueRow* row = lexo::tables::CatalogueBegin(); row != lexo::tables::CatalogueEnd();
+       ++row) {
+    if (row->kind == kind) return row->internalName;
   }
-  // A label's entry is its data kind.
-  return "data kind " + number + (*entry.internalName != '\0' ? std::string(" ") + entry.internalName : std::string());
+  return "";
 }
 
 void AddLabel(Identifiers& ids, const PackEntry& entry, bool isShort) {
   const unsigned* pieces = isShort ? entry.shortIds : entry.longIds;
-  Reader reader{
-      Description(entry), isShort ? "short label" : "long label", true, entry.code, isShort, ids.labels.size(), 0};
+  Reader reader;
+  reader.dictionary = Dictionary::kData;
+  reader.entry = entry.entry;
+  reader.role = isShort ? Role::kShortLabelPiece : Role::kLongLabelPiece;
+  reader.hasCode = true;
+  reader.code = entry.code;
+  reader.label = ids.labels.size();
   Label label{entry.entry, entry.code, reader, std::vector<unsigned>(pieces, pieces + entry.count)};
   for (size_t i = 0; i < label.ids.size(); ++i) {
     reader.piece = i;
@@ -43,29 +37,26 @@ void AddLabel(Identifiers& ids, const PackEntry& entry, bool isShort) {
 
 Identifiers Build() {
   Identifiers ids;
-  const std::pair<Dictionary, const char*> dictionaries[] = {{Dictionary::kData, "data kinds"},
-                                                             {Dictionary::kUnits, "units"},
-                                                             {Dictionary::kUnitGroups, "unit groups"},
-                                                             {Dictionary::kNorth, "north references"}};
-  for (const auto& [dictionary, title] : dictionaries) {
+  for (const Dictionary dictionary :
+       {Dictionary::kData, Dictionary::kUnits, Dictionary::kUnitGroups, Dictionary::kNorth}) {
     std::vector<Entry> entries;
     lexo::tables::ForEachPackEntry(dictionary, [&](const PackEntry& e) {
       if (dictionary == Dictionary::kUnitGroups) {
-        entries.push_back(Entry{Description(e), std::string(), {{"name", e.longIds[0], false}}});
+        entries.push_back(Entry{dictionary, e.entry, std::string(), {{Role::kGroupName, e.longIds[0]}}});
       } else {
         entries.push_back(Entry{
-            Description(e), e.internalName, {{"long name", e.longIds[0], false}, {"short name", e.shortIds[0], true}}});
+            dictionary, e.entry, e.internalName, {{Role::kLongName, e.longIds[0]}, {Role::kShortName, e.shortIds[0]}}});
       }
     });
-    ids.dictionaries.emplace_back(title, std::move(entries));
+    ids.dictionaries.emplace_back(dictionary, std::move(entries));
   }
   for (const auto& dictionary : ids.dictionaries) {
     for (const Entry& entry : dictionary.second) {
       for (const NameRef& name : entry.names) {
         Reader reader;
-        reader.entry = entry.description;
+        reader.dictionary = entry.dictionary;
+        reader.entry = entry.number;
         reader.role = name.role;
-        reader.isShort = name.isShort;
         ids.readers[name.id].push_back(reader);
       }
     }
@@ -90,6 +81,61 @@ const Identifiers& LibraryIdentifiers() {
 
 bool ReadByLibrary(unsigned id) { return LibraryIdentifiers().readers.count(id) != 0; }
 
+std::string DescribeEntry(Dictionary dictionary, int entry) {
+  const std::string number = std::to_string(entry);
+  switch (dictionary) {
+    case Dictionary::kUnitGroups:
+      return "unit group " + number;
+    case Dictionary::kUnits:
+    case Dictionary::kNorth: {
+      std::string name;
+      lexo::tables::ForEachPackEntry(dictionary, [&](const PackEntry& e) {
+        if (e.entry == entry) name = e.internalName;
+      });
+      return (dictionary == Dictionary::kUnits ? "unit " : "north reference ") + number + " " + name;
+    }
+    case Dictionary::kData:
+    case Dictionary::kLabels:
+      break;
+  }
+  const std::string name = InternalNameOfKind(entry);
+  return "data kind " + number + (name.empty() ? "" : " " + name);
+}
+
+std::string DescribeEntry(const Reader& reader) { return DescribeEntry(reader.dictionary, reader.entry); }
+
+std::string RoleText(Role role) {
+  switch (role) {
+    case Role::kShortName:
+      return "short name";
+    case Role::kLongName:
+      return "long name";
+    case Role::kGroupName:
+      return "name";
+    case Role::kShortLabelPiece:
+      return "short label";
+    case Role::kLongLabelPiece:
+      return "long label";
+  }
+  return "name";
+}
+
+std::string DictionaryTitle(Dictionary dictionary) {
+  switch (dictionary) {
+    case Dictionary::kData:
+      return "data kinds";
+    case Dictionary::kUnits:
+      return "units";
+    case Dictionary::kUnitGroups:
+      return "unit groups";
+    case Dictionary::kNorth:
+      return "north references";
+    case Dictionary::kLabels:
+      break;
+  }
+  return "labels";
+}
+
 std::string CodeList(std::vector<int> codes) {
   std::sort(codes.begin(), codes.end());
   codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
@@ -112,42 +158,52 @@ std::string CodeList(std::vector<int> codes) {
 std::string DescribeReaders(const std::vector<Reader>& readers) {
   // Entries in the order first given; each with its roles in the order
   // first given and the codes of each role.
-  struct Role {
-    std::string name;
+  struct RoleCodes {
+    Role role;
     std::vector<int> codes;
   };
-  std::vector<std::pair<std::string, std::vector<Role>>> entries;
+  struct EntryRoles {
+    Dictionary dictionary;
+    int entry;
+    std::vector<RoleCodes> roles;
+  };
+  std::vector<EntryRoles> entries;
   for (const Reader& reader : readers) {
-    auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == reader.entry; });
-    if (entry == entries.end()) entry = entries.insert(entries.end(), {reader.entry, {}});
-    auto role =
-        std::find_if(entry->second.begin(), entry->second.end(), [&](const Role& r) { return r.name == reader.role; });
-    if (role == entry->second.end()) role = entry->second.insert(entry->second.end(), Role{reader.role, {}});
+    auto entry = std::find_if(entries.begin(), entries.end(), [&](const EntryRoles& e) {
+      return e.dictionary == reader.dictionary && e.entry == reader.entry;
+    });
+    if (entry == entries.end()) entry = entries.insert(entries.end(), {reader.dictionary, reader.entry, {}});
+    auto role = std::find_if(entry->roles.begin(), entry->roles.end(),
+                             [&](const RoleCodes& r) { return r.role == reader.role; });
+    if (role == entry->roles.end()) role = entry->roles.insert(entry->roles.end(), RoleCodes{reader.role, {}});
     if (reader.hasCode) role->codes.push_back(reader.code);
   }
   std::string out;
-  for (auto& [entry, roles] : entries) {
+  for (EntryRoles& entry : entries) {
     std::vector<std::string> parts;
-    for (size_t i = 0; i < roles.size(); ++i) {
-      std::string name = roles[i].name;
-      const std::string codes = CodeList(roles[i].codes);
+    for (size_t i = 0; i < entry.roles.size(); ++i) {
+      std::string name = RoleText(entry.roles[i].role);
+      const std::string codes = CodeList(entry.roles[i].codes);
       // The short and the long label of the same codes, said once.
-      for (size_t j = i + 1; j < roles.size(); ++j) {
-        if (CodeList(roles[j].codes) != codes || name.size() < 6 || roles[j].name.size() < 6) continue;
-        const std::string suffix = name.substr(name.find(' '));
-        if (roles[j].name.substr(roles[j].name.find(' ')) != suffix) continue;
-        name = name.substr(0, name.find(' ')) + " and " + roles[j].name;
-        roles.erase(roles.begin() + static_cast<std::ptrdiff_t>(j));
+      const bool label = entry.roles[i].role == Role::kShortLabelPiece || entry.roles[i].role == Role::kLongLabelPiece;
+      for (size_t j = i + 1; label && j < entry.roles.size(); ++j) {
+        const Role other = entry.roles[j].role;
+        if ((other != Role::kShortLabelPiece && other != Role::kLongLabelPiece) || other == entry.roles[i].role ||
+            CodeList(entry.roles[j].codes) != codes) {
+          continue;
+        }
+        name = entry.roles[i].role == Role::kShortLabelPiece ? "short and long label" : "long and short label";
+        entry.roles.erase(entry.roles.begin() + static_cast<std::ptrdiff_t>(j));
         break;
       }
       if (!codes.empty()) {
-        std::set<int> distinct(roles[i].codes.begin(), roles[i].codes.end());
+        const std::set<int> distinct(entry.roles[i].codes.begin(), entry.roles[i].codes.end());
         name += (distinct.size() == 1 ? " of code " : " of codes ") + codes;
       }
       parts.push_back(name);
     }
     if (!out.empty()) out += ", ";
-    out += entry + " (";
+    out += DescribeEntry(entry.dictionary, entry.entry) + " (";
     for (size_t i = 0; i < parts.size(); ++i) out += (i > 0 ? "; " : "") + parts[i];
     out += ")";
   }

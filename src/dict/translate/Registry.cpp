@@ -47,12 +47,12 @@ const CRegistryEntry& CRegistry::Register(std::string internalName, std::string 
   if (ring == nullptr) {
     m_rings.Insert(entry.names.internalName, &entry, ringPrepared);
   } else {
-    entry.nextSameKey = ring->nextSameKey;
-    ring->nextSameKey = &entry;
+    entry.m_nextSameKey = ring->m_nextSameKey;
+    ring->m_nextSameKey = &entry;
   }
   if (m_tagger != nullptr) entry.tag = m_tagger->TagOfNewEntry(entry);
-  entry.longHash = longPrepared.hash;
-  entry.shortHash = shortPrepared.hash;
+  entry.m_longHash = longPrepared.hash;
+  entry.m_shortHash = shortPrepared.hash;
   m_byKey.Insert(entry.names.internalName, &entry, keyPrepared);
   m_byLongName.Insert(entry.names.longName, Named{&entry, entry.tag}, longPrepared);
   m_byShortName.Insert(entry.names.shortName, Named{&entry, entry.tag}, shortPrepared);
@@ -66,8 +66,8 @@ void CRegistry::SetTag(const CRegistryEntry& entry, EntryTag tag) noexcept {
   const auto update = [&](Named& kept) {
     if (kept.entry == &entry) kept.tag = tag;
   };
-  m_byLongName.ForEachWithHash(entry.longHash, update);
-  m_byShortName.ForEachWithHash(entry.shortHash, update);
+  m_byLongName.ForEachWithHash(entry.m_longHash, update);
+  m_byShortName.ForEachWithHash(entry.m_shortHash, update);
 }
 
 namespace {

@@ -42,11 +42,11 @@ struct CRegistryEntry {
   friend class CRegistry;
   // The next entry whose key equals this one's ignoring case: a ring of every
   // such entry (itself alone when there is no other).
-  CRegistryEntry* nextSameKey = this;
+  CRegistryEntry* m_nextSameKey = this;
   // The hashes of the long and short names' keys, where the indexes keep the
   // tag beside the entry.
-  uint32_t longHash = 0;
-  uint32_t shortHash = 0;
+  uint32_t m_longHash = 0;
+  uint32_t m_shortHash = 0;
 };
 
 class CRegistry {
@@ -118,7 +118,7 @@ class CRegistry {
     size_t visited = 0;
     do {
       visit(*same);
-      same = same->nextSameKey;
+      same = same->m_nextSameKey;
       LEXO_DCHECK(++visited <= m_count);  // the ring closes on itself
     } while (same != &entry);
   }

@@ -39,35 +39,56 @@ bool CUnitGroupAndUnits::IsUnitDisplayed(int unit) const {
 
 // --- CUnitManager ---
 
+namespace {
+
+constexpr size_t kGroups = static_cast<size_t>(kLastGroup - kFirstGroup + 1);
+
+// The group names by group id - the first group id.
+std::vector<std::string> ReadGroupNames(const StringSource& source) {
+  std::vector<std::string> names(kGroups);  // the no-unit group has no name
+  tables::ForEachPackEntry(tables::Dictionary::kUnitGroups, [&](const tables::PackEntry& group) {
+    names[static_cast<size_t>(group.entry - kFirstGroup)] = source.GetString(group.longIds[0]);
+  });
+  return names;
+}
+
+std::unique_ptr<const CNumberedTriples> ReadUnits(const StringSource& source) {
+  std::map<int, CNameTriple> table;
+  for (const tables::UnitRow* row = tables::UnitRowsBegin(); row != tables::UnitRowsEnd(); ++row) {
+    table.emplace(row->unit, CNameTriple{row->internalName, std::string(), std::string()});
+  }
+  tables::ForEachPackEntry(tables::Dictionary::kUnits, [&](const tables::PackEntry& names) {
+    CNameTriple& triple = table.at(names.entry);
+    triple.longName = source.GetString(names.longIds[0]);
+    triple.shortName = source.GetString(names.shortIds[0]);
+  });
+  return std::make_unique<const CNumberedTriples>(std::move(table), tables::kUnitNumberLimit);
+}
+
+// Every group with its members, by group id - the first group id.
+std::vector<CUnitGroupAndUnits> BuildGroups() {
+  std::vector<CUnitGroupAndUnits> groups;
+  groups.reserve(kGroups);
+  for (int group = kFirstGroup; group <= kLastGroup; ++group) {
+    CUnitGroupAndUnits& members = groups.emplace_back(group);
+    for (const tables::GroupMemberRow* row = tables::GroupMemberRowsBegin(); row != tables::GroupMemberRowsEnd();
+         ++row) {
+      if (row->group == group) members.AddUnit(row->unit, row->displayed);
+    }
+  }
+  return groups;
+}
+
+}  // namespace
+
 void CUnitManager::Load(PackEnv& env) noexcept {
   std::unique_ptr<const CNumberedTriples> units;
   std::vector<std::string> groupNames;
   std::vector<CUnitGroupAndUnits> groups;
   const bool loaded = LoadFromOneOpening(env, [&](const StringSource& source) {
-    constexpr size_t kGroups = static_cast<size_t>(kLastGroup - kFirstGroup + 1);
-    groupNames.assign(kGroups, std::string());  // the no-unit group has no name
-    tables::ForEachPackEntry(tables::Dictionary::kUnitGroups, [&](const tables::PackEntry& group) {
-      groupNames[static_cast<size_t>(group.entry - kFirstGroup)] = source.GetString(group.longIds[0]);
-    });
-    std::map<int, CNameTriple> table;
-    for (const tables::UnitRow* row = tables::UnitRowsBegin(); row != tables::UnitRowsEnd(); ++row) {
-      table.emplace(row->unit, CNameTriple{row->internalName, std::string(), std::string()});
-    }
-    tables::ForEachPackEntry(tables::Dictionary::kUnits, [&](const tables::PackEntry& names) {
-      CNameTriple& triple = table.at(names.entry);
-      triple.longName = source.GetString(names.longIds[0]);
-      triple.shortName = source.GetString(names.shortIds[0]);
-    });
-    units = std::make_unique<const CNumberedTriples>(std::move(table), tables::kUnitNumberLimit);
-    groups.clear();
-    groups.reserve(kGroups);
-    for (int group = kFirstGroup; group <= kLastGroup; ++group) {
-      CUnitGroupAndUnits& members = groups.emplace_back(group);
-      for (const tables::GroupMemberRow* row = tables::GroupMemberRowsBegin(); row != tables::GroupMemberRowsEnd();
-           ++row) {
-        if (row->group == group) members.AddUnit(row->unit, row->displayed);
-      }
-    }
+    groupNames = ReadGroupNames(source);
+    units = ReadUnits(source);
+    groups = BuildGroups();
   });
   if (!loaded) return;  // nothing built: every lookup answers not found
   m_units = std::move(units);
