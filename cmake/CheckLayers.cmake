@@ -37,8 +37,9 @@ set(allow_c src/text/Utf8.h src/text/CodePage.h)
 # writes the table of text/.
 set(allow_tools/lexo text pe os core tables)
 set(allow_tools/casegen text)
-# The benchmarks measure the library from inside too.
-set(allow_bench text pe os core tables dict/* frame)
+# The benchmarks measure the library from inside too, and write their PO
+# files with the tool's writer.
+set(allow_bench text pe os core tables dict/* frame tools/lexo)
 # The fuzz targets: the reader and the text rules, the tool's pack text
 # readers, and the reference case rules of the unit tests.
 set(allow_fuzz text pe os core tables tools/lexo tests/unit/CaseReference.h)
@@ -150,7 +151,11 @@ foreach(line IN LISTS lines)
   allowed(${from} ${to} "${to_path}" ok)
   if(NOT ok)
     file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
-    string(APPEND errors "  ${shown} (${from}) reads ${to_path} (${to})\n")
+    if(NOT DEFINED allow_${from})
+      string(APPEND errors "  ${shown} (${from}) reads ${to_path} (${to}); ${from} has no allowance written here\n")
+    else()
+      string(APPEND errors "  ${shown} (${from}) reads ${to_path} (${to})\n")
+    endif()
   endif()
 endforeach()
 if(errors)
