@@ -250,38 +250,18 @@ std::string CodePointName(const std::string& character) {
   return buffer;
 }
 
-// The parts of a short label as the composition joins them: a piece, with
-// the pieces that fill its placeholders; and the pieces of each part.
-struct LabelPart {
-  std::string text;
-  std::vector<unsigned> ids;
-};
-
-std::string Trimmed(std::string text) {
-  const size_t first = text.find_first_not_of(" \t\r\n\f\v");
-  if (first == std::string::npos) return std::string();
-  const size_t last = text.find_last_not_of(" \t\r\n\f\v");
-  return text.substr(first, last - first + 1);
-}
-
-std::vector<LabelPart> LabelParts(const lexo::StringSource& source, const std::vector<unsigned>& ids) {
-  std::vector<LabelPart> parts;
-  for (unsigned id : ids) {
-    const std::string piece = Trimmed(source.GetString(id));
-    bool filled = false;
-    for (const char* token : {"%1", "%2"}) {
-      for (LabelPart& part : parts) {
-        for (size_t at = part.text.find(token); at != std::string::npos;
-             at = part.text.find(token, at + piece.size())) {
-          part.text.replace(at, 2, piece);
-          if (!filled) part.ids.push_back(id);
-          filled = true;
-        }
-      }
-      if (filled) break;
-    }
-    if (!filled && !piece.empty()) parts.push_back(LabelPart{piece, {id}});
+// The parts of a short label as the library composes it (a piece, with the
+// pieces that fill its placeholders), without the empty ones and the white
+// space that ends the label.
+std::vector<lexo::ComposedPart> LabelParts(const lexo::StringSource& source, const std::vector<unsigned>& ids) {
+  std::vector<lexo::ComposedPart> parts = lexo::ComposeParts(source, ids.data(), ids.size());
+  if (!parts.empty()) {
+    std::string& last = parts.back().text;
+    last.erase(last.find_last_not_of(" \t\r\n\f\v") + 1);
   }
+  parts.erase(
+      std::remove_if(parts.begin(), parts.end(), [](const lexo::ComposedPart& part) { return part.text.empty(); }),
+      parts.end());
   return parts;
 }
 
@@ -308,8 +288,8 @@ void CheckShortTexts(const Identifiers& ids, const lexo::StringSource& source, F
   }
   for (const Label& label : ids.labels) {
     if (!label.reader.IsShort() || !Complete(label, source)) continue;
-    const std::vector<LabelPart> parts = LabelParts(source, label.ids);
-    for (const LabelPart& part : parts) {
+    const std::vector<lexo::ComposedPart> parts = LabelParts(source, label.ids);
+    for (const lexo::ComposedPart& part : parts) {
       if (DisplayWidth(part.text) <= kShortTextLimit) continue;
       findings.Add(Kind::kShortTooLong, part.ids,
                    tooLong(parts.size() == 1 ? "short label" : "part of a short label", part.text), {label.reader});
