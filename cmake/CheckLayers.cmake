@@ -51,7 +51,9 @@ set(allow_tests/oom ${every_layer})
 set(allow_tests/windows ${every_layer} tests/platform tests/host)
 set(allow_tests/tool ${every_layer} tools/lexo)
 set(allow_tests/host "")
-set(allow_tests/c tests/host)
+# tests/c is built inside tests/windows in the Windows build: its generated
+# list of functions lies there.
+set(allow_tests/c tests/host tests/windows/c/generated/CFunctions.h)
 set(allow_tests/example "")
 set(allow_tests/packs tests/host)
 set(allow_tests/signalk tests/host)
