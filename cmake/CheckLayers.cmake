@@ -52,7 +52,9 @@ set(allow_tests/oom ${every_layer})
 set(allow_tests/windows ${every_layer} tests/platform tests/host)
 set(allow_tests/tool ${every_layer} tools/lexo)
 set(allow_tests/host "")
-set(allow_tests/c tests/host)
+# The Windows build builds tests/c below tests/windows, with the function
+# list it generates from lexo/c.h.
+set(allow_tests/c tests/host tests/windows/c/generated/CFunctions.h)
 set(allow_tests/example "")
 set(allow_tests/packs tests/host)
 set(allow_tests/signalk tests/host)

@@ -12,7 +12,7 @@ set(build ${WORK}/build)
 # What a build of the library and the lexo program needs, copied by content
 # so that the copy builds incrementally from one run to the next, and a file
 # planted by an earlier run is rebuilt once restored.
-set(items CMakeLists.txt cmake include lang python src tools)
+set(items CMakeLists.txt cmake include lang python signalk-plugin src tools)
 function(restore file)
   configure_file(${SOURCE_DIR}/${file} ${tree}/${file} COPYONLY)
 endfunction()

@@ -12,12 +12,16 @@
     every unit of the kind's unit group is the path's units (latitude and
     longitude aside, whose degrees convert through the degree);
   - every enumeration value Lexo gives is one of the path's enumeration, and a
-    path with an enumeration has its values from Lexo.
+    path with an enumeration has its values from Lexo;
+  - the base deltas' meta of an object value carries every member the
+    specification gives, with the specification's fields.
 
 Lexo is read through the Python package (PYTHONPATH, LEXO_C_LIBRARY and
 LEXO_PACK_DIR set by the test).
 
-    schema_test.py NPM_DIR"""
+    schema_test.py NPM_DIR LEXO
+
+LEXO (the lexo program) writes the base deltas."""
 
 import itertools
 import json
@@ -171,6 +175,26 @@ def main():
             failures.append(f"{what}: the path has an enumeration, Lexo gives no value of it")
         if len(set(values)) != len(values):
             failures.append(f"{what}: two codes share a value")
+    # The base deltas name a member under its object's properties and keep
+    # every member the specification gives, as it gives it.
+    deltas = json.loads(subprocess.run([sys.argv[2], "signalk", "--base-deltas"], check=True,
+                                       capture_output=True).stdout.decode("utf-8"))
+    objects = 0
+    for entry in (m for d in deltas for u in d["updates"] for m in u["meta"]):
+        if "properties" not in entry["value"]:
+            continue
+        objects += 1
+        spec = keys.get("/vessels/*/" + entry["path"].replace(".", "/"), {}).get("properties") or {}
+        written = entry["value"]["properties"]
+        if set(written) != set(spec):
+            failures.append(f"{entry['path']}: the base deltas give the members {sorted(written)}, "
+                            f"the specification {sorted(spec)}")
+        for member, fields in spec.items():
+            kept = {k: v for k, v in written.get(member, {}).items() if k in fields}
+            if kept != fields:
+                failures.append(f"{entry['path']}.{member}: the base deltas give {kept}, the specification {fields}")
+    if objects == 0:
+        failures.append("the base deltas name no member of an object value")
     for failure in failures:
         print(failure)
     failed = {f.split(":")[0] for f in failures}

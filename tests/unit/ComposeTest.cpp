@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Compose.h"
 #include "core/StringSource.h"
@@ -173,6 +176,35 @@ TEST(ComposeStringTest, OpensItsOwnSourceEachCall) {
   ComposeString(env, {9006});
   ComposeString(env, {});
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // the pack is there: no report
+}
+
+// The parts a label is composed of, each with the pieces it holds; joined by
+// one space they are the composed text.
+TEST(ComposePartsTest, PartsWithTheirPieces) {
+  MemoryPackEnv env({{1, "Category %1"}, {2, "A"}, {3, "Hazard"}, {4, "%1 and %2"}, {5, "  "}});
+  struct Case {
+    std::vector<unsigned> ids;
+    std::vector<std::pair<std::string, std::vector<unsigned>>> parts;
+  };
+  const Case cases[] = {
+      {{1, 2, 3}, {{"Category A", {1, 2}}, {"Hazard", {3}}}},
+      {{4, 2, 3}, {{"A and Hazard", {4, 2, 3}}}},
+      {{3, 5}, {{"Hazard", {3}}, {"", {5}}}},  // an empty last piece: the text ends in a space
+      {{5, 3}, {{"Hazard", {3}}}},
+      {{}, {}},
+  };
+  const std::unique_ptr<lexo::StringSource> source = env.OpenSource();
+  for (const Case& c : cases) {
+    const std::vector<lexo::ComposedPart> parts = lexo::ComposeParts(*source, c.ids.data(), c.ids.size());
+    ASSERT_EQ(parts.size(), c.parts.size());
+    std::string joined;
+    for (size_t i = 0; i < parts.size(); ++i) {
+      EXPECT_EQ(parts[i].text, c.parts[i].first);
+      EXPECT_EQ(parts[i].ids, c.parts[i].second);
+      joined += (i == 0 ? "" : " ") + parts[i].text;
+    }
+    EXPECT_EQ(lexo::ComposeString(*source, c.ids.data(), c.ids.size()), joined);
+  }
 }
 
 }  // namespace

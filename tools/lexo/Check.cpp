@@ -435,6 +435,44 @@ bool IsInProgress(const std::string& path) {
   return std::filesystem::is_regular_file(std::filesystem::u8path(path).parent_path() / "IN-PROGRESS", error);
 }
 
+namespace {
+
+// Each identifier of ids on a line of its own, with what it is and who
+// reads it.
+void PrintEach(const std::vector<unsigned>& ids, const char* what, std::FILE* out) {
+  for (unsigned id : ids) {
+    const std::string line =
+        "id " + std::to_string(id) + ": " + what + "; read by " + DescribeReaders(LibraryIdentifiers().readers.at(id));
+    std::fprintf(out, "%s\n", Printable(line).c_str());
+  }
+}
+
+// The closing line: clean (so far), or the number of findings.
+void PrintVerdict(const std::string& name, const CheckCounts& counts, const CheckOptions& options, std::FILE* out) {
+  const std::string notes =
+      counts.notes == 0 ? "" : "; " + std::to_string(counts.notes) + " note" + (counts.notes == 1 ? "" : "s");
+  const size_t total = counts.errors + counts.warnings + (counts.inProgress || counts.untranslated == 0 ? 0 : 1);
+  if (options.placeholders) {
+    if (total == 0) std::fprintf(out, "%s: every placeholder is the English text's.\n", name.c_str());
+    if (total > 0) std::fprintf(out, "%s: %zu placeholder finding%s.\n", name.c_str(), total, total == 1 ? "" : "s");
+  } else if (total == 0 && counts.inProgress) {
+    std::fprintf(out,
+                 "%s is clean so far (in progress): %zu of the %zu identifiers the library reads hold texts, without "
+                 "collisions or unfilled placeholders%s.\n",
+                 name.c_str(), counts.present, counts.read, notes.c_str());
+  } else if (total == 0) {
+    std::fprintf(out,
+                 "%s is clean: the %zu identifiers the library reads hold texts, without collisions or "
+                 "unfilled placeholders%s.\n",
+                 name.c_str(), counts.read, notes.c_str());
+  } else {
+    std::fprintf(out, "%s: %zu finding%s (%zu identifiers read by the library)%s.\n", name.c_str(), total,
+                 total == 1 ? "" : "s", counts.read, notes.c_str());
+  }
+}
+
+}  // namespace
+
 CheckCounts CheckTexts(const PackTexts& pack, const CheckOptions& options, std::FILE* out) {
   const Identifiers& ids = LibraryIdentifiers();
   Findings findings;
@@ -460,51 +498,17 @@ CheckCounts CheckTexts(const PackTexts& pack, const CheckOptions& options, std::
   // Identifiers the library does not read: a mistyped one shows here.
   std::vector<unsigned> unread;
   for (const auto& [id, text] : pack.texts) {
-    if (!ReadByLibrary(id)) unread.push_back(id);
+    if (!options.placeholders && !ReadByLibrary(id)) unread.push_back(id);
   }
-  counts.notes = options.placeholders ? 0 : unread.size();
+  counts.notes = unread.size();
   if (out == nullptr) return counts;
 
   const std::string name = Printable(pack.path);
   if (!options.placeholders) PrintSummary(name, counts, findings, untranslated, out);
   findings.Print(out);
-  if (options.verbose && !options.inProgress) {
-    for (unsigned id : untranslated) {
-      std::fprintf(
-          out, "%s\n",
-          Printable("id " + std::to_string(id) + ": missing or empty; read by " + DescribeReaders(ids.readers.at(id)))
-              .c_str());
-    }
-  } else if (options.verbose) {
-    for (unsigned id : untranslated) {
-      std::fprintf(
-          out, "%s\n",
-          Printable("id " + std::to_string(id) + ": untranslated; read by " + DescribeReaders(ids.readers.at(id)))
-              .c_str());
-    }
-  }
-  for (unsigned id : options.placeholders ? std::vector<unsigned>() : unread) {
-    std::fprintf(out, "note: id %u is not read by the library (a mistyped identifier?)\n", id);
-  }
-  const std::string notes =
-      counts.notes == 0 ? "" : "; " + std::to_string(counts.notes) + " note" + (counts.notes == 1 ? "" : "s");
-  const size_t total = counts.errors + counts.warnings + (options.inProgress || untranslated.empty() ? 0 : 1);
-  if (options.placeholders) {
-    if (total == 0) std::fprintf(out, "%s: every placeholder is the English text's.\n", name.c_str());
-  } else if (total == 0 && counts.inProgress) {
-    std::fprintf(out,
-                 "%s is clean so far (in progress): %zu of the %zu identifiers the library reads hold texts, without "
-                 "collisions or unfilled placeholders%s.\n",
-                 name.c_str(), counts.present, counts.read, notes.c_str());
-  } else if (total == 0) {
-    std::fprintf(out,
-                 "%s is clean: the %zu identifiers the library reads hold texts, without collisions or "
-                 "unfilled placeholders%s.\n",
-                 name.c_str(), counts.read, notes.c_str());
-  } else {
-    std::fprintf(out, "%s: %zu finding%s (%zu identifiers read by the library)%s.\n", name.c_str(), total,
-                 total == 1 ? "" : "s", counts.read, notes.c_str());
-  }
+  if (options.verbose) PrintEach(untranslated, options.inProgress ? "untranslated" : "missing or empty", out);
+  for (unsigned id : unread) std::fprintf(out, "note: id %u is not read by the library (a mistyped identifier?)\n", id);
+  PrintVerdict(name, counts, options, out);
   return counts;
 }
 

@@ -1,4 +1,7 @@
-// lexo signalk: the data kinds as Signal K paths, for a Signal K server.
+// lexo signalk: the data kinds as Signal K paths, the meta a Signal K server
+// passes on to every app (names, display units, member names, enumeration
+// labels), and the idempotent merge of that meta into a server's
+// baseDeltas.json. Every answer comes from the library through GetLexoAPI.
 
 #ifndef LEXO_TOOLS_SIGNALK_H_
 #define LEXO_TOOLS_SIGNALK_H_
@@ -9,9 +12,15 @@
 
 #include "lexo/Lexo.h"
 
-// args: everything after "signalk"; packRead: whether the library read a
-// pack (outputs made of its names refuse without one). Returns the exit code.
+namespace lexotool {
+
+// args: everything after "signalk". packRead: whether the library found its
+// language pack; without one, the meta would carry no names, so the options
+// that write meta refuse. Exit code 0 success, 1 a file that cannot be read
+// or written, 2 a usage error or bad input (nothing written).
 int SignalKMain(_Lexo::XLexoAPI& api, bool packRead, const std::vector<std::string>& args, std::FILE* out,
                 std::FILE* err);
+
+}  // namespace lexotool
 
 #endif  // LEXO_TOOLS_SIGNALK_H_

@@ -24,6 +24,7 @@
 #include "Po.h"
 #include "SignalK.h"
 #include "lexo/Lexo.h"
+#include "lexo/Version.h"
 #include "lexo/c.h"
 
 namespace {
@@ -138,7 +139,7 @@ int Dispatch(const Invocation& inv) {
     if (!Takes(inv, 3, "a VALUE, a FROM unit and a TO unit")) return 2;
     return lexotool::ConvertCommand(Api(), inv.args[0], inv.args[1], inv.args[2], stdout, stderr);
   }
-  if (name == "signalk") return SignalKMain(Api(), pack.read, inv.extra, stdout, stderr);
+  if (name == "signalk") return lexotool::SignalKMain(Api(), pack.read, inv.extra, stdout, stderr);
   return UsageError(stderr, "unknown subcommand '" + name + "'.");
 }
 
