@@ -329,7 +329,8 @@ Json SpecProperties(const std::string& valuePath) {
 // The delta of the base deltas: one update of Lexo's own source for the own
 // vessel, with the pack's language. Meta is keyed by path alone (the server
 // applies it in every context), so the paths of another vessel's values are
-// named here too.
+// named here too, but for its design facts (beam, length): the own vessel
+// has them as well, and a target's name would mislabel the boat's own.
 Json BaseDeltas(_Lexo::XLexoAPI& api, const std::vector<Row>& rows, const std::string& language) {
   Json entries = Json::array();
   std::map<std::string, size_t> index;  // path -> its entry
@@ -355,6 +356,7 @@ Json BaseDeltas(_Lexo::XLexoAPI& api, const std::vector<Row>& rows, const std::s
     // The server keys meta by the exact path: a * of a device's identifier
     // would name nothing.
     if (IsIdentityPath(row.path) || row.path.find('*') != std::string::npos) continue;
+    if (row.context == 2 && row.path.rfind("design.", 0) == 0) continue;
     add(row.path, row.valuePath, RowMeta(api, row, 0));
     if (!row.magneticPath.empty()) add(row.magneticPath, row.valuePath, RowMeta(api, row, 2));
   }
