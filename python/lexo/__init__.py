@@ -383,6 +383,19 @@ def _read_pack(lib):
     return path
 
 
+def _holds_texts(lib):
+    """Whether the pack read gave any name at all: a module can open and
+    still hold none of the library's texts (its resources cut off)."""
+    buffer = ctypes.create_string_buffer(2)
+    kind = ctypes.c_int(lib.lexo_data_first())
+    end = lib.lexo_data_end()
+    while kind.value != end:
+        if lib.lexo_data_long_name(kind.value, 0, buffer, 2) or lib.lexo_data_short_name(kind.value, buffer, 2):
+            return True
+        lib.lexo_data_next(ctypes.byref(kind))
+    return any(lib.lexo_unit_short_name(unit, buffer, 2) for unit in range(1, 64))
+
+
 def load(pack_dir=None, language=None, library=None, pack=None):
     """Loads the library with its language pack, once per process.
 
@@ -396,8 +409,10 @@ def load(pack_dir=None, language=None, library=None, pack=None):
     the system's search.
 
     Raises LookupError for a language packs() does not hold, OSError when the
-    pack is missing or is not a readable pack (also when the library could
-    not read it), before any name is loaded blank. The library reads its pack
+    pack is missing or is not a readable pack, before any name is loaded
+    blank; also, after the library loaded, when it could not read the pack or
+    found none of its texts there (the names are then blank for the process,
+    which cannot load the library again). The library reads its pack
     once: asking again for another pack or another library raises
     RuntimeError, also after importlib.reload of this package.
     """
@@ -440,6 +455,8 @@ def load(pack_dir=None, language=None, library=None, pack=None):
         read = _read_pack(lib)
         if chosen is not None and read is None:
             raise OSError(errno.ENOEXEC, "the library could not read the language pack", chosen)
+        if chosen is not None and not _holds_texts(lib):
+            raise OSError(errno.ENOEXEC, "the language pack holds none of the texts the library reads", chosen)
         if asked and not _same_file(chosen, read):
             # Loaded before, by another copy of this package.
             raise RuntimeError("the library is loaded with the pack %r already" % read)

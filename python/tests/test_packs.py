@@ -120,6 +120,16 @@ def test_a_file_that_is_not_a_readable_pack_raises_before_loading(tmp_path):
             exec("lexo.load(%s)" % arguments)
 
 
+def test_a_module_without_the_texts_raises(tmp_path):
+    # Whole PE headers, the resources cut off: the library opens the module
+    # but finds none of its texts, so every name would be blank.
+    cut = tmp_path / "ResourceDLL.dll"
+    cut.write_bytes(open(lexo.packs()["fr"], "rb").read()[:1024])
+    for arguments in ["pack=%r" % str(cut), "pack_dir=%r" % str(tmp_path)]:
+        (raised, _, _), _ = try_load(arguments)
+        assert raised is not None and raised[1] and "none of the texts" in raised[3], arguments
+
+
 def test_a_pack_of_any_file_name(tmp_path):
     copy = tmp_path / "fr.dll"
     copy.write_bytes(open(lexo.packs()["fr"], "rb").read())
