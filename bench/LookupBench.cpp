@@ -562,7 +562,7 @@ int main(int argc, char** argv) {
                     bySize.rbegin()->first, bySize.begin()->second, bySize.begin()->first);
       lexo_bench::Record(std::string("scale ") + std::to_string(bySize.rbegin()->first) + "/" +
                              std::to_string(bySize.begin()->first) + ": " + op + ", amortized",
-                         bySize.rbegin()->second / bySize.begin()->second, bySize.rbegin()->first >= 1000000 ? 2.0 : 0,
+                         bySize.rbegin()->second / bySize.begin()->second, bySize.rbegin()->first >= 1000000 ? 1.5 : 0,
                          what);
     }
   });

@@ -37,8 +37,9 @@ set(allow_c src/text/Utf8.h src/text/CodePage.h)
 # writes the table of text/.
 set(allow_tools/lexo text pe os core tables)
 set(allow_tools/casegen text)
-# The benchmarks measure the library from inside too.
-set(allow_bench text pe os core tables dict/* frame)
+# The benchmarks measure the library from inside too, and write their peer's
+# catalogs with the tool's PO writer.
+set(allow_bench text pe os core tables dict/* frame tools/lexo/PoFile.h)
 # The fuzz targets: the reader and the text rules, the tool's pack text
 # readers, and the reference case rules of the unit tests.
 set(allow_fuzz text pe os core tables tools/lexo tests/unit/CaseReference.h)
@@ -51,7 +52,9 @@ set(allow_tests/oom ${every_layer})
 set(allow_tests/windows ${every_layer} tests/platform tests/host)
 set(allow_tests/tool ${every_layer} tools/lexo)
 set(allow_tests/host "")
-set(allow_tests/c tests/host)
+# The Windows build builds tests/c below tests/windows, with the function
+# list it generates from lexo/c.h.
+set(allow_tests/c tests/host tests/windows/c/generated/CFunctions.h)
 set(allow_tests/example "")
 set(allow_tests/packs tests/host)
 set(allow_tests/signalk tests/host)
@@ -150,7 +153,11 @@ foreach(line IN LISTS lines)
   allowed(${from} ${to} "${to_path}" ok)
   if(NOT ok)
     file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
-    string(APPEND errors "  ${shown} (${from}) reads ${to_path} (${to})\n")
+    if(NOT DEFINED allow_${from})
+      string(APPEND errors "  ${shown} (${from}) reads ${to_path} (${to}); ${from} has no allowance written here\n")
+    else()
+      string(APPEND errors "  ${shown} (${from}) reads ${to_path} (${to})\n")
+    endif()
   endif()
 endforeach()
 if(errors)

@@ -61,10 +61,10 @@ bool ValidUtf8(const std::string& s) {
 
 // Numbers next to every fixed answer and range of the interface.
 int PickNumber(FuzzedDataProvider& in) {
-  static const int kNumbers[] = {0,     1,     2,     3,     -1,    -2,    -3,    -4,    37,      38,     39,
-                                 40,    41,    47,    144,   145,   146,   25,    55,    56,      31999,  32000,
-                                 32001, -746,  -747,  -748,  9999,  10000, 10001, 10017, 10018,   INT_MAX, INT_MIN,
-                                 -100,  65535, 65536, 299,   300,   127,   128,   255,   1000000, -32000};
+  static const int kNumbers[] = {0,     1,     2,     3,    -1,   -2,    -3,    -4,    37,      38,      39,
+                                 40,    41,    47,    144,  145,  146,   25,    55,    56,      31999,   32000,
+                                 32001, -746,  -747,  -748, 9999, 10000, 10001, 10017, 10018,   INT_MAX, INT_MIN,
+                                 -100,  65535, 65536, 299,  300,  127,   128,   255,   1000000, -32000};
   if (in.ConsumeBool()) return kNumbers[in.ConsumeIntegralInRange<size_t>(0, std::size(kNumbers) - 1)];
   return in.ConsumeIntegral<int>();
 }
@@ -92,14 +92,32 @@ struct Name {
 };
 
 Name PickName(FuzzedDataProvider& in) {
-  static const char* const kNames[] = {
-      "VitFond", "Speed over ground", "SOG", "DistMetre", "m", "navigation.speedOverGround", "---", "vitfond",
-      "SPEED OVER GROUND", "TempFarenheit", "Magnetic", "M", "T", "Geographic",
-      "\xC0\x80",               // overlong NUL
-      "\xE0\x80\xAF",           // overlong '/'
-      "\xED\xA0\x80",           // a surrogate
-      "\xF4\x90\x80\x80",       // past U+10FFFF
-      "\x80", "\xE2\x82", "\xFF", "caf\xC3\xA9", "CAF\xC3\x89", "\xC3\x9F", "\xE1\xBA\x9E", "\xE2\x84\xAA"};
+  static const char* const kNames[] = {"VitFond",
+                                       "Speed over ground",
+                                       "SOG",
+                                       "DistMetre",
+                                       "m",
+                                       "navigation.speedOverGround",
+                                       "---",
+                                       "vitfond",
+                                       "SPEED OVER GROUND",
+                                       "TempFarenheit",
+                                       "Magnetic",
+                                       "M",
+                                       "T",
+                                       "Geographic",
+                                       "\xC0\x80",          // overlong NUL
+                                       "\xE0\x80\xAF",      // overlong '/'
+                                       "\xED\xA0\x80",      // a surrogate
+                                       "\xF4\x90\x80\x80",  // past U+10FFFF
+                                       "\x80",
+                                       "\xE2\x82",
+                                       "\xFF",
+                                       "caf\xC3\xA9",
+                                       "CAF\xC3\x89",
+                                       "\xC3\x9F",
+                                       "\xE1\xBA\x9E",
+                                       "\xE2\x84\xAA"};
   Name name;
   switch (in.ConsumeIntegralInRange<int>(0, 4)) {
     case 0:
@@ -275,8 +293,8 @@ void OneCall(FuzzedDataProvider& in) {
     case 17:
     case 18: {
       static size_t (*const kCalls[])(int, char*, size_t) = {
-          lexo_data_internal_name, lexo_data_short_name,   lexo_unit_group_name, lexo_unit_short_name,
-          lexo_unit_long_name,     lexo_unit_internal_name, lexo_unit_base_unit,  lexo_north_short_name,
+          lexo_data_internal_name, lexo_data_short_name,     lexo_unit_group_name, lexo_unit_short_name,
+          lexo_unit_long_name,     lexo_unit_internal_name,  lexo_unit_base_unit,  lexo_north_short_name,
           lexo_north_long_name,    lexo_north_internal_name, lexo_signalk_path};
       const int n = PickNumber(in);
       TextOut(in, [&](char* b, size_t s) { return kCalls[op - 8](n, b, s); });
@@ -306,12 +324,19 @@ void OneCall(FuzzedDataProvider& in) {
     case 33:
     case 34:
     case 35: {
-      static int (*const kCalls[])(const char*) = {
-          lexo_data_from_internal_name, lexo_data_from_long_name,    lexo_data_from_short_name,
-          lexo_data_from_any_name,      lexo_unit_from_short_name,   lexo_unit_from_long_name,
-          lexo_unit_from_internal_name, lexo_unit_from_any_name,     lexo_north_from_short_name,
-          lexo_north_from_long_name,    lexo_north_from_internal_name, lexo_north_from_any_name,
-          lexo_signalk_type};
+      static int (*const kCalls[])(const char*) = {lexo_data_from_internal_name,
+                                                   lexo_data_from_long_name,
+                                                   lexo_data_from_short_name,
+                                                   lexo_data_from_any_name,
+                                                   lexo_unit_from_short_name,
+                                                   lexo_unit_from_long_name,
+                                                   lexo_unit_from_internal_name,
+                                                   lexo_unit_from_any_name,
+                                                   lexo_north_from_short_name,
+                                                   lexo_north_from_long_name,
+                                                   lexo_north_from_internal_name,
+                                                   lexo_north_from_any_name,
+                                                   lexo_signalk_type};
       const Name name = PickName(in);
       Same([&] { return kCalls[op - 23](name.get()); });
       return;

@@ -20,8 +20,8 @@ function loadExports () {
   return packs
 }
 
-// The meta entry of a row's path (or the member's entry under its object's
-// properties) in a list of meta entries, or undefined.
+// The meta of a row's path and of its magnetic twin in a list of meta
+// entries (for a member, its entry under the object's properties).
 function entriesOf (meta, row) {
   const found = []
   for (const p of [row.path, row.magneticPath]) {
@@ -53,7 +53,6 @@ function deltasFor (pack, units) {
   const deltas = JSON.parse(JSON.stringify(pack.baseDeltas))
   for (const delta of deltas) {
     for (const update of delta.updates) {
-      delete update.language
       for (const row of pack.paths) {
         const target = chosenTarget(pack, row, units)
         if (!target) continue

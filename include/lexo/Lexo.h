@@ -349,10 +349,10 @@ class XLexoSignalKAPI {
   //    vessel, in that vessel's context (a target's CPA, beam or name); 0
   //    for a kind without path.
   virtual int GetPathContext(const int& type) = 0;
-  // 10. The member that the path names in an object value ("latitude" of
-  //     navigation.position for kind 1, "roll" of navigation.attitude): a
-  //     delta carries the path without it and the member in its value; ""
-  //     for a leaf path and for a kind without path.
+  // 10. The member of an object value that GetPath's path ends in
+  //     ("latitude" of navigation.position for kind 1, "roll" of
+  //     navigation.attitude): a delta carries the path without it and the
+  //     member in its value; "" for a leaf path and for a kind without path.
   virtual CString GetPathMember(const int& type) = 0;
 };
 

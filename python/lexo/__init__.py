@@ -164,41 +164,42 @@ class _CallLock:
     registration goes before calls that come after it."""
 
     def __init__(self):
-        self._condition = threading.Condition(threading.Lock())
+        self._lock = threading.Lock()
+        self._condition = threading.Condition(self._lock)
         self._calls = 0
         self._registering = False
         self._waiting = 0
 
     def call(self, function, arguments):
-        condition = self._condition
-        with condition:
+        with self._lock:
             while self._registering or self._waiting:
-                condition.wait()
+                self._condition.wait()
             self._calls += 1
         try:
             return function(*arguments)
         finally:
-            with condition:
+            with self._lock:
                 self._calls -= 1
-                if self._calls == 0:
-                    condition.notify_all()
+                if self._calls == 0 and self._waiting:
+                    self._condition.notify_all()
 
     def register(self, function, arguments):
-        condition = self._condition
-        with condition:
+        with self._lock:
             self._waiting += 1
             try:
                 while self._registering or self._calls:
-                    condition.wait()
+                    self._condition.wait()
             finally:
                 self._waiting -= 1
+                if not self._waiting:
+                    self._condition.notify_all()  # calls that waited behind registrations
             self._registering = True
         try:
             return function(*arguments)
         finally:
-            with condition:
+            with self._lock:
                 self._registering = False
-                condition.notify_all()
+                self._condition.notify_all()
 
 
 class _State:
@@ -896,33 +897,33 @@ class _SignalK:
 
     def path_of_north(self, kind, reference):
         """The path under north reference 1 (as path) or 2 (magnetic); None if none."""
-        return _text_out(library().lexo_signalk_path_of_north, kind, reference) or None
+        return _text_out(_c().lexo_signalk_path_of_north, _int_in(kind), _int_in(reference)) or None
 
     def north_of_path(self, path):
         """1 true, 2 magnetic; None for a path without north reference or of no kind."""
-        return _or_none(library().lexo_signalk_north_of_path(_text_in(path)), 0)
+        return _or_none(_c().lexo_signalk_north_of_path(_text_in(path)), 0)
 
     def path_units(self, kind):
         """The units of the path's value ("deg" for 1 and 2); None without path or units."""
-        return _text_out(library().lexo_signalk_path_units, kind) or None
+        return _text_out(_c().lexo_signalk_path_units, _int_in(kind)) or None
 
     def from_signalk(self, kind, value, unit):
         """value as the path carries it, in unit of the kind's unit group; None
         for a kind without path or a unit outside its group."""
-        return _Units._converted(library().lexo_signalk_from, kind, float(value), unit)
+        return _Units._converted(_c().lexo_signalk_from, _int_in(kind), _float_in(value), _int_in(unit))
 
     def to_signalk(self, kind, value, unit):
         """value in unit, as the kind's path carries it; None as from_signalk."""
-        return _Units._converted(library().lexo_signalk_to, kind, unit, float(value))
+        return _Units._converted(_c().lexo_signalk_to, _int_in(kind), _int_in(unit), _float_in(value))
 
     def path_context(self, kind):
         """1 the own vessel, 2 another vessel (in its context); None without path."""
-        return _or_none(library().lexo_signalk_path_context(kind), 0)
+        return _or_none(_c().lexo_signalk_path_context(_int_in(kind)), 0)
 
     def path_member(self, kind):
         """The member of an object value the path ends in ("latitude"); None for
         a leaf path or no path."""
-        return _text_out(library().lexo_signalk_path_member, kind) or None
+        return _text_out(_c().lexo_signalk_path_member, _int_in(kind)) or None
 
 
 data = _DataKinds()

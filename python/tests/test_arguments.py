@@ -44,6 +44,7 @@ NAME_CALLS = {
     "translations.internal_name short": lambda n: lexo.translations.internal_name(n, by="short"),
     "signalk.kind": lambda n: lexo.signalk.kind(n),
     "signalk.enum_code": lambda n: lexo.signalk.enum_code(142, n),
+    "signalk.north_of_path": lambda n: lexo.signalk.north_of_path(n),
 }
 
 # Every call that takes a number, with the number as its one free argument.
@@ -85,6 +86,15 @@ NUMBER_CALLS = {
     "signalk.enum_value kind": lambda k: lexo.signalk.enum_value(k, 0),
     "signalk.enum_value code": lambda v: lexo.signalk.enum_value(142, v),
     "signalk.enum_code": lambda k: lexo.signalk.enum_code(k, "x"),
+    "signalk.path_of_north kind": lambda k: lexo.signalk.path_of_north(k, 1),
+    "signalk.path_of_north reference": lambda r: lexo.signalk.path_of_north(3, r),
+    "signalk.path_units": lambda k: lexo.signalk.path_units(k),
+    "signalk.from_signalk kind": lambda k: lexo.signalk.from_signalk(k, 1.0, 29),
+    "signalk.from_signalk unit": lambda u: lexo.signalk.from_signalk(3, 1.0, u),
+    "signalk.to_signalk kind": lambda k: lexo.signalk.to_signalk(k, 1.0, 29),
+    "signalk.to_signalk unit": lambda u: lexo.signalk.to_signalk(3, 1.0, u),
+    "signalk.path_context": lambda k: lexo.signalk.path_context(k),
+    "signalk.path_member": lambda k: lexo.signalk.path_member(k),
 }
 
 
@@ -130,7 +140,8 @@ def test_a_name_of_another_type_is_refused(call):
 def test_values_to_convert_are_real_numbers():
     for value in ["5", "nan", b"5", None, [5.0]]:
         for call in (lambda v: lexo.units.convert(v, 29, 30), lambda v: lexo.units.to_base(v, 29),
-                     lambda v: lexo.units.from_base(v, 29)):
+                     lambda v: lexo.units.from_base(v, 29), lambda v: lexo.signalk.from_signalk(3, v, 29),
+                     lambda v: lexo.signalk.to_signalk(3, v, 29)):
             with pytest.raises(TypeError):
                 call(value)
     assert lexo.units.convert(5, 29, 30) == pytest.approx(2.5722222)
@@ -254,3 +265,23 @@ def test_calls_run_side_by_side():
     first, _ = _in_thread(lambda: calls.call(both.wait, ()))
     second, _ = _in_thread(lambda: calls.call(both.wait, ()))
     assert first.wait(10) and second.wait(10)
+
+
+def test_readers_and_a_registering_thread_all_finish():
+    found, kinds = [], []
+
+    def read():
+        found.append(sum(lexo.data.find("VitFond") == 3 for _ in range(2000)))
+
+    def register():
+        kinds.extend(lexo.data.register("PyBusy%d" % i, 3, "Python busy %d" % i, "PB%d" % i) for i in range(200))
+
+    threads = [threading.Thread(target=read, daemon=True) for _ in range(4)]
+    threads.append(threading.Thread(target=register, daemon=True))
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join(60)
+    assert found == [2000] * 4
+    assert len(kinds) == 200 and all(kind < 0 for kind in kinds) and len(set(kinds)) == 200
+    assert all(lexo.data.find("Python busy %d" % i) == kind for i, kind in enumerate(kinds))

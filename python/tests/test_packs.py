@@ -186,3 +186,11 @@ def test_from_a_checkout_the_default_build_serves():
     (raised, path, read), reports = try_load("language='fr'", LEXO_C_LIBRARY=None, LEXO_PACK_DIR=None)
     assert raised is None and reports == 0 and read == "fr"
     assert path == os.path.join(CHECKOUT_BUILD, "lang", "fr", "ResourceDLL.dll")
+
+
+def test_the_pack_names_are_those_of_the_c_header():
+    header = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(lexo.__file__)))),
+                          "include", "lexo", "c.h")
+    text = open(header, encoding="utf-8").read()
+    assert '#define LEXO_PACK_DIR_VARIABLE "%s"' % lexo.PACK_DIR_VARIABLE in text
+    assert '#define LEXO_PACK_FILE_NAME "%s"' % lexo.PACK_FILE_NAME in text

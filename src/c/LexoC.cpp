@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "lexo/Lexo.h"
+#include "lexo/Version.h"
 #include "text/Utf8.h"
 #if defined(_WIN32)
 #include "text/CodePage.h"
@@ -159,7 +160,7 @@ int EnumLookup(int type, const char* name, int (_Donnees::XLexoDataAPI::*lookup)
 
 extern "C" {
 
-const char* lexo_version(void) { return LEXO_C_VERSION; }
+const char* lexo_version(void) { return LEXO_VERSION; }
 
 // The pack. Its path is UTF-8 already on every system.
 

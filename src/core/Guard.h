@@ -19,6 +19,17 @@ R Guarded(R fallback, F&& operation) noexcept {
   }
 }
 
+// The same with a fallback made only when the operation fails, for answers
+// that cost something to make.
+template <class F, class Fallback>
+auto GuardedOr(F&& operation, Fallback&& fallback) noexcept -> decltype(operation()) {
+  try {
+    return std::forward<F>(operation)();
+  } catch (...) {
+    return std::forward<Fallback>(fallback)();
+  }
+}
+
 // For operations without an answer.
 template <class F>
 void Guarded(F&& operation) noexcept {

@@ -8,6 +8,9 @@ namespace _Translate {
 namespace {
 
 using lexo::Guarded;
+using lexo::GuardedOr;
+
+CString NotFound() { return CString(lexo::translate::kNotFound); }
 
 lexo::translate::CRegistry& Registry() { return lexo::frame::TheModule().m_translate; }
 
@@ -28,16 +31,13 @@ class CTranslateAPI final : public XTranslateAPI {
                    [&] { return CString(Registry().GetShortNameFromInternalName(internalName.GetStdString())); });
   }
   CString GetInternalNameFromLongName(const CString& name) override {
-    return Guarded(CString(lexo::translate::kNotFound),
-                   [&] { return CString(Registry().GetInternalNameFromLongName(name.GetStdString())); });
+    return GuardedOr([&] { return CString(Registry().GetInternalNameFromLongName(name.GetStdString())); }, NotFound);
   }
   CString GetInternalNameFromShortName(const CString& name) override {
-    return Guarded(CString(lexo::translate::kNotFound),
-                   [&] { return CString(Registry().GetInternalNameFromShortName(name.GetStdString())); });
+    return GuardedOr([&] { return CString(Registry().GetInternalNameFromShortName(name.GetStdString())); }, NotFound);
   }
   CString GetInternalNameFromName(const CString& name) override {
-    return Guarded(CString(lexo::translate::kNotFound),
-                   [&] { return CString(Registry().GetInternalNameFromName(name.GetStdString())); });
+    return GuardedOr([&] { return CString(Registry().GetInternalNameFromName(name.GetStdString())); }, NotFound);
   }
 };
 

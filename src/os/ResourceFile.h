@@ -1,5 +1,5 @@
 // The pack's file as the reader's byte source, read only through one checked
-// read at an offset (POSIX: ResourceFile.cpp; Windows: ResourceFileWin.cpp).
+// read at an offset (POSIX: ResourceFilePosix.cpp; Windows: ResourceFileWin.cpp).
 //
 // Only a regular file is opened, without blocking on a FIFO or device. It is
 // never mapped. Every read is checked against the size the file had when it
@@ -40,6 +40,13 @@ class ResourceFile final : public ByteSource {
 
  private:
   ResourceFile() = default;
+  // The system's part (ResourceFilePosix.cpp, ResourceFileWin.cpp): opens a
+  // regular file at path and sets size_, or gives the reason it cannot; and
+  // reads at most n bytes at offset into out, setting *got (0 at the end of
+  // the file), false on an I/O error.
+  ResourceReason OpenRegular(const std::string& path);
+  bool ReadAt(uint64_t offset, uint64_t n, unsigned char* out, uint64_t* got) const;
+
 #ifdef _WIN32
   void* handle_ = nullptr;
 #else

@@ -3,16 +3,13 @@
 
 #include "os/ResourceFile.h"
 
-#include "text/WinApi.h"
 #include "os/WinPath.h"
+#include "text/WinApi.h"
 
 namespace lexo {
 namespace platform {
 
 namespace {
-
-// Largest single system call.
-constexpr uint64_t kMaxChunk = 1u << 30;
 
 ResourceReason ReasonOfOpen(DWORD code, const std::wstring& path) {
   switch (code) {
@@ -39,69 +36,38 @@ ResourceReason ReasonOfOpen(DWORD code, const std::wstring& path) {
 
 }  // namespace
 
-std::unique_ptr<ResourceFile> ResourceFile::Open(const std::string& path, ResourceReason* reason) {
-  // Made first, so that the handle is never left open.
-  std::unique_ptr<ResourceFile> file(new ResourceFile());
+ResourceReason ResourceFile::OpenRegular(const std::string& path) {
   const std::wstring wide = WideFromNarrow(path);
-  if (wide.empty()) {
-    *reason = ResourceReason::kNotFound;
-    return nullptr;
-  }
+  if (wide.empty()) return ResourceReason::kNotFound;
   // Others may go on reading, writing or deleting the file, as with the
   // system's loader; a file that changes gives short reads, reported.
   const HANDLE handle = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) {
-    *reason = ReasonOfOpen(GetLastError(), wide);
-    return nullptr;
-  }
-  file->handle_ = handle;
+  if (handle == INVALID_HANDLE_VALUE) return ReasonOfOpen(GetLastError(), wide);
+  handle_ = handle;
   // Devices, pipes and consoles are not files: never read from them.
-  if (GetFileType(handle) != FILE_TYPE_DISK) {
-    *reason = ResourceReason::kNotRegularFile;
-    return nullptr;
-  }
+  if (GetFileType(handle) != FILE_TYPE_DISK) return ResourceReason::kNotRegularFile;
   LARGE_INTEGER size;
-  if (!GetFileSizeEx(handle, &size)) {
-    *reason = ResourceReason::kUnreadable;
-    return nullptr;
-  }
-  file->size_ = size.QuadPart > 0 ? static_cast<uint64_t>(size.QuadPart) : 0;
-  // Tells a file that cannot be read at all from one that is not a module.
-  unsigned char probe;
-  if (file->size() > 0 && file->Read(0, 1, &probe) == ResourceReason::kUnreadable) {
-    *reason = ResourceReason::kUnreadable;
-    return nullptr;
-  }
-  *reason = ResourceReason::kNone;
-  return file;
+  if (!GetFileSizeEx(handle, &size)) return ResourceReason::kUnreadable;
+  size_ = size.QuadPart > 0 ? static_cast<uint64_t>(size.QuadPart) : 0;
+  return ResourceReason::kNone;
 }
 
 ResourceFile::~ResourceFile() {
   if (handle_ != nullptr) CloseHandle(static_cast<HANDLE>(handle_));
 }
 
-ResourceReason ResourceFile::Read(uint64_t offset, uint64_t n, unsigned char* out, uint64_t* got) const {
-  uint64_t done = 0;
-  if (got != nullptr) *got = 0;
-  if (offset > size_ || n > size_ - offset) return ResourceReason::kPastEndOfFile;
-  while (done < n) {
-    const uint64_t left = n - done;
-    const DWORD chunk = static_cast<DWORD>(left < kMaxChunk ? left : kMaxChunk);
-    OVERLAPPED at = {};
-    at.Offset = static_cast<DWORD>((offset + done) & 0xFFFFFFFFu);
-    at.OffsetHigh = static_cast<DWORD>((offset + done) >> 32);
-    DWORD r = 0;
-    if (!ReadFile(static_cast<HANDLE>(handle_), out + done, chunk, &r, &at)) {
-      if (GetLastError() == ERROR_HANDLE_EOF) break;
-      if (got != nullptr) *got = done;
-      return ResourceReason::kUnreadable;
-    }
-    if (r == 0) break;
-    done += r;
+bool ResourceFile::ReadAt(uint64_t offset, uint64_t n, unsigned char* out, uint64_t* got) const {
+  OVERLAPPED at = {};
+  at.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
+  at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+  DWORD arrived = 0;
+  *got = 0;
+  if (!ReadFile(static_cast<HANDLE>(handle_), out, static_cast<DWORD>(n), &arrived, &at)) {
+    return GetLastError() == ERROR_HANDLE_EOF;
   }
-  if (got != nullptr) *got = done;
-  return done == n ? ResourceReason::kNone : ResourceReason::kFileChanged;
+  *got = arrived;
+  return true;
 }
 
 }  // namespace platform

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "pe/ResourceError.h"
 #include "pe/ByteSource.h"
+#include "pe/ResourceError.h"
 
 namespace lexo {
 namespace platform {

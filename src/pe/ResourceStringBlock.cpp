@@ -20,36 +20,45 @@ uint64_t UnitsWanted(uint64_t length, size_t max_chars) {
 }  // namespace
 
 std::string DecodeUtf16(const unsigned char* raw, uint64_t units, size_t max_chars) {
-  // Written in place: ASCII (most of a pack) takes one byte per unit, and
-  // room for four more bytes is made before any other character.
-  std::string out(static_cast<size_t>(units < 600 ? units : 600), '\0');
-  size_t used = 0;
-  size_t chars = 0;
-  for (uint64_t i = 0; i < units && chars < max_chars; ++i, ++chars) {
-    const uint32_t unit = Le16(raw + i * 2);
+  // Two passes: the UTF-8 length of the characters taken (up to the first
+  // U+0000, at most max_chars), then the text written into a string of
+  // exactly that length. An unpaired surrogate becomes U+FFFD.
+  size_t bytes = 0;
+  uint64_t end = 0;
+  for (size_t chars = 0; end < units && chars < max_chars; ++chars) {
+    const uint32_t unit = Le16(raw + end * 2);
     if (unit == 0) break;
-    if (unit < 0x80 && used < out.size()) {
-      out[used++] = static_cast<char>(unit);
+    ++end;
+    if (unit < 0x80) {
+      bytes += 1;
+    } else if (unit < 0x800) {
+      bytes += 2;
+    } else if (unit >= 0xD800 && unit <= 0xDBFF && end < units && (Le16(raw + end * 2) & 0xFC00) == 0xDC00) {
+      bytes += 4;
+      ++end;
+    } else {
+      bytes += 3;
+    }
+  }
+  std::string out(bytes, '\0');
+  char* o = out.data();
+  for (uint64_t i = 0; i < end; ++i) {
+    uint32_t cp = Le16(raw + i * 2);
+    if (cp < 0x80) {
+      *o++ = static_cast<char>(cp);
       continue;
     }
-    uint32_t cp = unit;
-    if (unit >= 0xD800 && unit <= 0xDBFF) {
-      const uint32_t next = i + 1 < units ? Le16(raw + (i + 1) * 2) : 0;
-      if (next >= 0xDC00 && next <= 0xDFFF) {
-        cp = 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00);
+    if (cp >= 0xD800 && cp <= 0xDFFF) {
+      const uint32_t next = cp <= 0xDBFF && i + 1 < end ? Le16(raw + (i + 1) * 2) : 0;
+      if ((next & 0xFC00) == 0xDC00) {
+        cp = 0x10000 + ((cp - 0xD800) << 10) + (next - 0xDC00);
         ++i;
       } else {
         cp = 0xFFFD;
       }
-    } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-      cp = 0xFFFD;
     }
-    out.resize(used);
-    utf8::Append(cp, out);
-    used = out.size();
-    out.resize(used + static_cast<size_t>(units - i - 1 < 600 ? units - i - 1 : 600));
+    o += utf8::Encode(cp, o);
   }
-  out.resize(used);
   return out;
 }
 

@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "pe/ByteSource.h"
 #include "pe/PeImage.h"
 #include "pe/ResourceError.h"
-#include "pe/ByteSource.h"
 #include "pe/ResourceLanguage.h"
 
 namespace lexo {

@@ -124,7 +124,7 @@ constexpr SignalKPathRow kPaths[] = {
     {112, "steering.autopilot.target.headingTrue", "steering.autopilot.target.headingMagnetic", L},
     {113, "navigation.destination.commonName", "", L},
     {114, "propulsion.*.fuel.used", "", L},  // one engine's fuel used since the last reset
-    {115, "", "", L},                        // 115 to 119: names and comments of the host's marks, lines and waypoints
+    {115, "", "", L},  // 115, 116, 118, 119: names and comments of the host's marks, lines, waypoints
     {116, "", "", L},
     {117, "name", "", T},  // the vessel name (140) in the target's context
     {118, "", "", L},
@@ -132,8 +132,8 @@ constexpr SignalKPathRow kPaths[] = {
     {120, "", "", L},                           // a target's track number: no path
     {121, "", "", L},                           // the AIS position accuracy flag: no path
     {122, "communication.callsignVhf", "", L},  // the VHF call sign, which AIS carries
-    {123, "", "", L},                           // the kind of target (AIS class, radar, ARPA): no path
-    {124, "", "", L},                           // 124, 125: averages over a period; Signal K carries instant values
+    {123, "", "", L},  // AIS class, base station, radar or ARPA: sensors.ais.class codes only AIS
+    {124, "", "", L},  // 124, 125: averages over a period; Signal K carries instant values
     {125, "", "", L},
     {126, "design.draft.current", "", M},             // the present draught, as AIS reports it; read also maximum
     {127, "navigation.gnss.antennaAltitude", "", L},  // the altitude a GNSS receiver gives: its antenna's

@@ -33,6 +33,8 @@ uint64_t Word(const Byte* p) {
   return word;
 }
 
+bool IsContinuation(Byte c) { return (c & 0xC0) == 0x80; }
+
 uint32_t Apply(uint32_t cp, int32_t delta) { return cp + static_cast<uint32_t>(delta); }
 
 // Writes code point cp as UTF-8 at out; returns the end.
@@ -95,6 +97,12 @@ uint32_t NextFoldedUnit(const Byte*& p, const Byte* end) {
 // stray byte as 0xFF and the byte, which no UTF-8 sequence contains, so that
 // distinct unit sequences never give the same key. Sink::Room(out) returns
 // where to go on writing, with room for at least 16 more bytes.
+// The folded code point of the two-byte sequence at p.
+uint32_t FoldTwoByte(const Byte* p) {
+  const uint32_t cp = ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu);
+  return Apply(cp, CaseDeltaOf(cp).fold);
+}
+
 template <class Sink>
 char* WriteFoldKey(const Byte* p, const Byte* end, char* out, Sink& sink) {
   while (p < end) {
@@ -109,9 +117,24 @@ char* WriteFoldKey(const Byte* p, const Byte* end, char* out, Sink& sink) {
         continue;
       }
     }
-    // At most seven ASCII bytes, then one other unit.
+    // At most seven ASCII bytes, then other units.
     for (; p < end && *p < 0x80; ++p) *out++ = AsciiLower(*p);
     if (p == end) break;
+    // Up to four two-byte characters (Latin, Greek, Cyrillic, Armenian...),
+    // decoded and written here: each folds to at most three bytes.
+    int twoByte = 0;
+    for (; twoByte < 4 && end - p >= 2 && p[0] >= 0xC2 && p[0] < 0xE0 && IsContinuation(p[1]); ++twoByte) {
+      const uint32_t folded = FoldTwoByte(p);
+      p += 2;
+      if (folded >= 0x80 && folded < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (folded >> 6));
+        out[1] = static_cast<char>(0x80 | (folded & 0x3F));
+        out += 2;
+      } else {
+        out = Encode(folded, out);
+      }
+    }
+    if (twoByte != 0 || p == end) continue;
     uint32_t cp = 0;
     const size_t n = utf8::Decode(p, end, &cp);
     if (n == 0) {

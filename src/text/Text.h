@@ -48,7 +48,7 @@ class FoldBuffer {
   char* Reset(size_t n) {
     m_size = 0;
     if (n > m_capacity) {
-      m_heap = std::make_unique<char[]>(n);
+      m_heap.reset(new char[n]);  // not zeroed: the fold writes what it uses
       m_data = m_heap.get();
       m_capacity = n;
     }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Languages.h"
 #include "Escape.h"
+#include "Languages.h"
 #include "Output.h"
 #include "PoFile.h"
 #include "RcSource.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "text/Text.h"
 #include "tables/Numbering.h"
+#include "text/Text.h"
 #include "unit/ModuleFixture.h"
 
 namespace {

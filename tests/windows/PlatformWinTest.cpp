@@ -15,8 +15,8 @@
 #include "core/StringSource.h"
 #include "os/Platform.h"
 #include "os/ResourceModule.h"
-#include "text/Text.h"
 #include "os/WinPath.h"
+#include "text/Text.h"
 
 namespace {
 
@@ -124,8 +124,8 @@ TEST(WindowsResourceModule, PortableReaderReadsAsTheSystemLoader) {
     EXPECT_EQ(host::Narrow(portable->ReadString(id, kMax).c_str()), system->ReadString(id, kMax)) << id;
   }
 
-  std::unique_ptr<ResourceModule> notModule = ResourceModule::OpenPortable(
-      lexo::platform::HostExecutableFolder() + "not_a_module.dll", &error);
+  std::unique_ptr<ResourceModule> notModule =
+      ResourceModule::OpenPortable(lexo::platform::HostExecutableFolder() + "not_a_module.dll", &error);
   EXPECT_EQ(notModule, nullptr);
   EXPECT_EQ(lexo::platform::OpenErrorOf(error.reason), ModuleOpenError::kNotAModule);
 }

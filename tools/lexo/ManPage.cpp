@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Cli.h"
+#include "lexo/Version.h"
 
 namespace {
 

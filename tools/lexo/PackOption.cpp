@@ -1,5 +1,7 @@
 #include "PackOption.h"
 
+#include "lexo/c.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,7 +30,7 @@ namespace fs = std::filesystem;
 namespace lexotool {
 namespace {
 
-constexpr char kPackName[] = "ResourceDLL.dll";
+constexpr char kPackName[] = LEXO_PACK_FILE_NAME;
 
 bool IsPackName(const fs::path& name) {
   std::string text = name.filename().string();
@@ -79,7 +81,8 @@ std::wstring Quote(const std::wstring& arg) {
 // Runs this program again with its arguments but the option's words, with
 // the folder in LEXO_PACK_DIR; its exit code, or -1.
 int RunAgain(const fs::path& folder, const PackRun& run) {
-  if (!SetEnvironmentVariableW(L"LEXO_PACK_DIR", folder.wstring().c_str())) return -1;
+  if (!SetEnvironmentVariableW(fs::u8path(LEXO_PACK_DIR_VARIABLE).wstring().c_str(), folder.wstring().c_str()))
+    return -1;
   if (!SetEnvironmentVariableW(L"LEXO_TOOL_PACK_NAME", fs::u8path(run.shownAs).wstring().c_str())) return -1;
   int count = 0;
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &count);
@@ -125,7 +128,7 @@ fs::path PackPath(const PackRun& run) {
 #else
 
 int RunAgain(const fs::path& folder, const PackRun& run) {
-  if (setenv("LEXO_PACK_DIR", folder.c_str(), 1) != 0) return -1;
+  if (setenv(LEXO_PACK_DIR_VARIABLE, folder.c_str(), 1) != 0) return -1;
   if (setenv("LEXO_TOOL_PACK_NAME", run.shownAs.c_str(), 1) != 0) return -1;
   std::vector<std::string> words = {"lexo"};
   for (size_t i = 0; i < run.args.size(); ++i) {

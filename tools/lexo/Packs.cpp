@@ -11,6 +11,7 @@
 #include "Output.h"
 #include "Pack.h"
 #include "Readers.h"
+#include "lexo/c.h"
 
 #if defined(_WIN32)
 #ifndef WIN32_LEAN_AND_MEAN
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 namespace lexotool {
 namespace {
 
-constexpr char kPackFile[] = "ResourceDLL.dll";
+constexpr char kPackFile[] = LEXO_PACK_FILE_NAME;
 
 // The folder of this program, its links resolved.
 fs::path ProgramFolder() {

@@ -15,6 +15,7 @@
 #include "Readers.h"
 #include "core/Compose.h"
 #include "core/StringSource.h"
+#include "lexo/Version.h"
 
 namespace lexotool {
 namespace {

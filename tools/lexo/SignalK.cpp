@@ -6,15 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
 
-#include "Inspect.h"
-#include "Languages.h"
 #include "Output.h"
-#include "Pack.h"
 
 #if defined(_WIN32)
 #ifndef WIN32_LEAN_AND_MEAN
@@ -215,36 +213,6 @@ int DefaultUnit(XLexoUnitAPI& units, int group) {
     if (units.IsUnitDisplayedInGroup(unit, group) && TargetUnitOf(unit) != nullptr) return unit;
   }
   return 0;
-}
-
-// The language tag of the pack in use ("de", "pt-BR"), read from the pack
-// the library reads: in the folder LEXO_PACK_DIR names, else beside the
-// program. "" when unknown.
-std::string PackLanguage() {
-  std::string path;
-  const char* folder = std::getenv("LEXO_PACK_DIR");
-  if (folder != nullptr && *folder != '\0') {
-    path = folder;
-    if (path.back() != '/' && path.back() != '\\') path += '/';
-  } else {
-#if defined(_WIN32)
-    std::vector<wchar_t> wide(32768);
-    const DWORD length = GetModuleFileNameW(nullptr, wide.data(), static_cast<DWORD>(wide.size()));
-    if (length > 0) path = std::filesystem::path(std::wstring(wide.data(), length)).parent_path().u8string() + "/";
-#else
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) path = self.parent_path().string() + "/";
-#endif
-  }
-  PackTexts pack;
-  std::FILE* quiet = std::tmpfile();
-  const bool read = ReadPack(path + "ResourceDLL.dll", true, &pack, quiet != nullptr ? quiet : stderr);
-  if (quiet != nullptr) std::fclose(quiet);
-  if (!read || !pack.hasLanguage) return std::string();
-  std::string tag = CodeOfLanguageId(pack.language);
-  std::replace(tag.begin(), tag.end(), '_', '-');
-  return tag;
 }
 
 // --- The mapping, row by row ---
@@ -640,6 +608,29 @@ void MergeUpdate(Json& existing, const Json& generated) {
   }
 }
 
+// A whole regular file of at most 64 MiB, or false with the reason.
+bool ReadWholeFile(const std::string& path, std::string* bytes, std::string* reason) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path file = fs::u8path(path);
+  if (!fs::is_regular_file(file, error)) {
+    *reason = "it is not a regular file";
+    return false;
+  }
+  const std::uintmax_t size = fs::file_size(file, error);
+  if (error || size > (64u << 20)) {
+    *reason = error ? error.message() : "it is larger than 64 MiB";
+    return false;
+  }
+  std::ifstream in(file, std::ios::binary);
+  bytes->assign(static_cast<size_t>(size), '\0');
+  if (!in.read(bytes->data(), static_cast<std::streamsize>(size))) {
+    *reason = "it cannot be read";
+    return false;
+  }
+  return true;
+}
+
 // The line of a byte offset, from 1.
 size_t LineOf(const std::string& text, size_t offset) {
   return 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + std::min(offset, text.size()), '\n'));
@@ -708,7 +699,7 @@ int MergeBaseDeltas(const Json& deltas, const std::string& path, std::FILE* out,
   std::error_code error;
   if (std::filesystem::exists(std::filesystem::u8path(path), error)) {
     std::string reason;
-    if (!ReadTextFile(path, &text, &reason)) {
+    if (!ReadWholeFile(path, &text, &reason)) {
       std::fprintf(err, "lexo: %s cannot be read: %s.\n", Printable(path).c_str(), reason.c_str());
       return 1;
     }
@@ -913,7 +904,7 @@ int SignalKMain(_Lexo::XLexoAPI& api, bool packRead, const std::vector<std::stri
   }
   const std::vector<Row> rows = Rows(api, chosen);
   if (json || baseDeltas || merge) {
-    const std::string language = PackLanguage();
+    const std::string language = Str(api.GetPackAPI()->GetPackLanguage());
     if (merge) return MergeBaseDeltas(BaseDeltas(api, rows, language), file, out, err);
     const std::string text = json ? Dump(Export(api, rows, language), 2, {{"baseDeltas", kDeltaLevels}})
                                   : Dump(BaseDeltas(api, rows, language), kDeltaLevels);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Output.h"
+#include "lexo/Version.h"
 
 namespace lexotool {
 namespace {

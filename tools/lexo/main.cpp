@@ -24,6 +24,7 @@
 #include "Po.h"
 #include "SignalK.h"
 #include "lexo/Lexo.h"
+#include "lexo/Version.h"
 #include "lexo/c.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "text/Text.h"
 #include "tables/PackSchema.h"
+#include "text/Text.h"
 
 namespace lexo {
 namespace data {

@@ -141,20 +141,22 @@ std::string CRegistry::GetShortNameFromInternalName(const std::string& internalN
 }
 
 namespace {
-std::string KeyOrPlaceholder(const CRegistryEntry* entry) {
-  return entry == nullptr ? std::string(kNotFound) : entry->names.internalName;
+// The answers are the registry's own texts, which stay until unload.
+const std::string& KeyOrPlaceholder(const CRegistryEntry* entry) {
+  static const std::string* const placeholder = new std::string(kNotFound);  // kept for late callers
+  return entry == nullptr ? *placeholder : entry->names.internalName;
 }
 }  // namespace
 
-std::string CRegistry::GetInternalNameFromLongName(const std::string& name) const {
+const std::string& CRegistry::GetInternalNameFromLongName(const std::string& name) const {
   return KeyOrPlaceholder(FindByLongName(CNameKey(name, NameMatch::kNoCase)));
 }
 
-std::string CRegistry::GetInternalNameFromShortName(const std::string& name) const {
+const std::string& CRegistry::GetInternalNameFromShortName(const std::string& name) const {
   return KeyOrPlaceholder(FindByShortName(CNameKey(name, NameMatch::kNoCase)));
 }
 
-std::string CRegistry::GetInternalNameFromName(const std::string& name) const {
+const std::string& CRegistry::GetInternalNameFromName(const std::string& name) const {
   // A long-name answer of the placeholder text cannot be told from "not
   // found": the short names are searched then too.
   const CNameKey key(name, NameMatch::kNoCase);

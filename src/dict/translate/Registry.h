@@ -71,10 +71,10 @@ class CRegistry {
 
   // The first key, in ascending byte order, whose long (short) name equals
   // name ignoring case; kNotFound when none does.
-  std::string GetInternalNameFromLongName(const std::string& name) const;
-  std::string GetInternalNameFromShortName(const std::string& name) const;
+  const std::string& GetInternalNameFromLongName(const std::string& name) const;
+  const std::string& GetInternalNameFromShortName(const std::string& name) const;
   // By long name, then by short name.
-  std::string GetInternalNameFromName(const std::string& name) const;
+  const std::string& GetInternalNameFromName(const std::string& name) const;
 
   // The entry of internalName (exact key), or null.
   const CNameTriple* Find(const std::string& internalName) const;
