@@ -35,6 +35,10 @@ struct Target {
     folder = name;
     path = folder + "/baseDeltas.json";
   }
+  ~Target() {
+    std::remove(path.c_str());
+    rmdir(folder.c_str());
+  }
 };
 
 bool Read(const std::string& path, std::string* bytes) {
@@ -57,7 +61,8 @@ int Merge(const Target& target) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const Target* const target = new Target;
+  static const Target target_at_exit;  // removes its folder when the process ends
+  const Target* const target = &target_at_exit;
   Write(target->path, data, size);
   const std::string input(reinterpret_cast<const char*>(data), size);
   const int first = Merge(*target);
