@@ -164,41 +164,42 @@ class _CallLock:
     registration goes before calls that come after it."""
 
     def __init__(self):
-        self._condition = threading.Condition(threading.Lock())
+        self._lock = threading.Lock()
+        self._condition = threading.Condition(self._lock)
         self._calls = 0
         self._registering = False
         self._waiting = 0
 
     def call(self, function, arguments):
-        condition = self._condition
-        with condition:
+        with self._lock:
             while self._registering or self._waiting:
-                condition.wait()
+                self._condition.wait()
             self._calls += 1
         try:
             return function(*arguments)
         finally:
-            with condition:
+            with self._lock:
                 self._calls -= 1
-                if self._calls == 0:
-                    condition.notify_all()
+                if self._calls == 0 and self._waiting:
+                    self._condition.notify_all()
 
     def register(self, function, arguments):
-        condition = self._condition
-        with condition:
+        with self._lock:
             self._waiting += 1
             try:
                 while self._registering or self._calls:
-                    condition.wait()
+                    self._condition.wait()
             finally:
                 self._waiting -= 1
+                if not self._waiting:
+                    self._condition.notify_all()  # calls that waited behind registrations
             self._registering = True
         try:
             return function(*arguments)
         finally:
-            with condition:
+            with self._lock:
                 self._registering = False
-                condition.notify_all()
+                self._condition.notify_all()
 
 
 class _State:

@@ -265,3 +265,23 @@ def test_calls_run_side_by_side():
     first, _ = _in_thread(lambda: calls.call(both.wait, ()))
     second, _ = _in_thread(lambda: calls.call(both.wait, ()))
     assert first.wait(10) and second.wait(10)
+
+
+def test_readers_and_a_registering_thread_all_finish():
+    found, kinds = [], []
+
+    def read():
+        found.append(sum(lexo.data.find("VitFond") == 3 for _ in range(2000)))
+
+    def register():
+        kinds.extend(lexo.data.register("PyBusy%d" % i, 3, "Python busy %d" % i, "PB%d" % i) for i in range(200))
+
+    threads = [threading.Thread(target=read, daemon=True) for _ in range(4)]
+    threads.append(threading.Thread(target=register, daemon=True))
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join(60)
+    assert found == [2000] * 4
+    assert len(kinds) == 200 and all(kind < 0 for kind in kinds) and len(set(kinds)) == 200
+    assert all(lexo.data.find("Python busy %d" % i) == kind for i, kind in enumerate(kinds))

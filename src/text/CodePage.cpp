@@ -42,5 +42,11 @@ std::string Recode(std::string_view text, CodePage from, CodePage to, bool* exac
   return out;
 }
 
+std::string RecodeOrKeep(const std::string& text, CodePage from, CodePage to) {
+  if (text.empty() || from == to || AnsiIsUtf8()) return text;
+  std::string out = Recode(text, from, to);
+  return out.empty() ? text : out;
+}
+
 }  // namespace text
 }  // namespace lexo

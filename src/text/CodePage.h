@@ -30,6 +30,11 @@ std::string FromWide(std::wstring_view wide, CodePage to);
 // same UTF-16.
 std::string Recode(std::string_view text, CodePage from, CodePage to, bool* exact = nullptr);
 
+// text from one code page to the other where they differ (the ANSI code page
+// may be UTF-8), and as it is where it cannot be converted: for texts shown
+// or compared, where a text that cannot be converted is kept rather than lost.
+std::string RecodeOrKeep(const std::string& text, CodePage from, CodePage to);
+
 }  // namespace text
 }  // namespace lexo
 

@@ -16,9 +16,7 @@ namespace lexotool {
 
 std::string Utf8OfLibraryText(const std::string& text) {
 #if defined(_WIN32)
-  if (text.empty() || lexo::text::AnsiIsUtf8()) return text;
-  const std::string utf8 = lexo::text::Recode(text, lexo::text::CodePage::kAnsi, lexo::text::CodePage::kUtf8);
-  return utf8.empty() ? text : utf8;
+  return lexo::text::RecodeOrKeep(text, lexo::text::CodePage::kAnsi, lexo::text::CodePage::kUtf8);
 #else
   return text;
 #endif
@@ -26,9 +24,7 @@ std::string Utf8OfLibraryText(const std::string& text) {
 
 std::string LibraryTextForm(const std::string& utf8) {
 #if defined(_WIN32)
-  if (utf8.empty() || lexo::text::AnsiIsUtf8()) return utf8;
-  const std::string text = lexo::text::Recode(utf8, lexo::text::CodePage::kUtf8, lexo::text::CodePage::kAnsi);
-  return text.empty() ? utf8 : text;
+  return lexo::text::RecodeOrKeep(utf8, lexo::text::CodePage::kUtf8, lexo::text::CodePage::kAnsi);
 #else
   return utf8;
 #endif

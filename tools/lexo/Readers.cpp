@@ -3,20 +3,12 @@
 #include <algorithm>
 #include <set>
 
-#include "tables/Catalogue.h"
+#include "tables/PackSchema.h"
 
 namespace lexotool {
 namespace {
 
 using lexo::tables::PackEntry;
-
-const char* InternalNameOfKind(int kind) {
-  for (const lexo::tables::CatalogueRow* row = lexo::tables::CatalogueBegin(); row != lexo::tables::CatalogueEnd();
-       ++row) {
-    if (row->kind == kind) return row->internalName;
-  }
-  return "";
-}
 
 void AddLabel(Identifiers& ids, const PackEntry& entry, bool isShort) {
   const unsigned* pieces = isShort ? entry.shortIds : entry.longIds;
@@ -83,23 +75,17 @@ bool ReadByLibrary(unsigned id) { return LibraryIdentifiers().readers.count(id) 
 
 std::string DescribeEntry(Dictionary dictionary, int entry) {
   const std::string number = std::to_string(entry);
-  switch (dictionary) {
-    case Dictionary::kUnitGroups:
-      return "unit group " + number;
-    case Dictionary::kUnits:
-    case Dictionary::kNorth: {
-      std::string name;
-      lexo::tables::ForEachPackEntry(dictionary, [&](const PackEntry& e) {
-        if (e.entry == entry) name = e.internalName;
-      });
-      return (dictionary == Dictionary::kUnits ? "unit " : "north reference ") + number + " " + name;
-    }
-    case Dictionary::kData:
-    case Dictionary::kLabels:
-      break;
-  }
-  const std::string name = InternalNameOfKind(entry);
-  return "data kind " + number + (name.empty() ? "" : " " + name);
+  if (dictionary == Dictionary::kUnitGroups) return "unit group " + number;
+  // A label's entry is its data kind; the schema's entries carry the names.
+  const Dictionary named = dictionary == Dictionary::kLabels ? Dictionary::kData : dictionary;
+  std::string name;
+  lexo::tables::ForEachPackEntry(named, [&](const PackEntry& e) {
+    if (e.entry == entry) name = e.internalName;
+  });
+  const char* what = named == Dictionary::kUnits   ? "unit "
+                     : named == Dictionary::kNorth ? "north reference "
+                                                   : "data kind ";
+  return what + number + (name.empty() ? "" : " " + name);
 }
 
 std::string DescribeEntry(const Reader& reader) { return DescribeEntry(reader.dictionary, reader.entry); }
