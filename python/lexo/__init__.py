@@ -351,6 +351,8 @@ def _requested_pack(pack_dir, language, pack):
     if language is not None:
         if not isinstance(language, str):
             raise TypeError("language is a str such as 'fr', not %s" % type(language).__name__)
+        if "\0" in language:
+            raise ValueError("a language tag cannot hold U+0000")
         found = packs()
         if language not in found:
             raise LookupError("no language pack %r (found: %s)" % (language, " ".join(found) or "none"))

@@ -81,6 +81,10 @@ def test_an_unknown_language_raises_before_loading():
     assert path is False and reports == 0  # the library was not loaded
     with pytest.raises(LookupError):
         lexo.load(language="xx")
+    # U+0000 in any argument of load is refused as os functions refuse it.
+    for arguments in [{"language": "fr\0x"}, {"pack": "fr\0.dll"}, {"pack_dir": "lang\0fr"}, {"library": "x\0.so"}]:
+        with pytest.raises(ValueError):
+            lexo.load(**arguments)
 
 
 def not_packs(tmp_path):
