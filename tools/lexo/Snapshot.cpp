@@ -3,7 +3,7 @@
 #include <climits>
 #include <set>
 
-#include "Inspect.h"
+#include "LibraryText.h"
 
 namespace lexotool {
 std::string Utf8OfLibrary(const CString& text) { return Utf8OfLibraryText(text.GetStdString()); }
