@@ -367,8 +367,10 @@ namespace _Lexo {
 class XLexoPackAPI {
  public:
   // 0. Whether the load opened a pack and read its strings. False when the
-  //    file was missing or not a readable module: every localized name is
-  //    then "" (the lookups by internal name keep working).
+  //    file was missing or not a readable module, or when the module gave
+  //    none of the texts the load asked for (a file cut short, some other
+  //    module; its path is then "" too): every localized name is then ""
+  //    (the lookups by internal name keep working).
   virtual bool IsPackLoaded() = 0;
   // 1. The path of the module the load read, in UTF-8 on every system (a
   //    folder name may hold characters the ANSI code page lacks); "" when no

@@ -93,8 +93,10 @@ LEXO_C_API const char* lexo_version(void);
 /* --- The language pack the library read when it loaded. --- */
 
 /* 1 when the load opened a pack and read its strings; 0 when the file was
- * missing or not a readable module, in which case every localized name is ""
- * (lookups by internal name keep working). */
+ * missing or not a readable module, or gave none of the texts the load asked
+ * for (a file cut short, some other module; lexo_pack_path then gives ""
+ * too), in which case every localized name is "" (lookups by internal name
+ * keep working). */
 LEXO_C_API int lexo_pack_loaded(void);
 /* The path of the module the load read, as the library opened it (the folder
  * and LEXO_PACK_FILE_NAME); "" when no pack was read. */

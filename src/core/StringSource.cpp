@@ -21,6 +21,8 @@ struct FilePackEnv::OpenedPack {
   // When complete: the blocks by id / 16 without a search (null: none), up
   // to the last block present.
   mutable std::vector<const std::vector<std::string>*> byBlock;
+  // Whether any read gave a text: a module that gives none is no pack read.
+  mutable bool gaveText = false;
 
   std::string GetString(unsigned id) const;
   // Reads every block of the pack at once, into blocks and byBlock.
@@ -39,7 +41,11 @@ std::shared_ptr<FilePackEnv::OpenedPack> OpenOrReport(const std::string& path) {
 class FileSource final : public StringSource {
  public:
   explicit FileSource(std::shared_ptr<const FilePackEnv::OpenedPack> pack) : m_pack(std::move(pack)) {}
-  std::string GetString(unsigned id) const override { return m_pack->GetString(id); }
+  std::string GetString(unsigned id) const override {
+    std::string text = m_pack->GetString(id);
+    if (!text.empty()) m_pack->gaveText = true;
+    return text;
+  }
 
  private:
   std::shared_ptr<const FilePackEnv::OpenedPack> m_pack;
@@ -128,6 +134,7 @@ std::unique_ptr<StringSource> FilePackEnv::OpenSource() {
 void FilePackEnv::EndLoad() {
   m_loading = false;
   if (m_shared == nullptr) return;
+  if (!m_shared->gaveText) m_loaded = PackRecord();
   m_shared->shared = false;
   m_shared->blocks.clear();
   m_shared->byBlock.clear();

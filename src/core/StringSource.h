@@ -22,10 +22,12 @@ inline constexpr char kResourceErrorCaption[] = "Error";
 // A text longer than this many characters is cut.
 inline constexpr size_t kMaxStringChars = 299;
 
-// The pack a load read: whether an opening during the load succeeded, the
-// path of the file it opened (UTF-8, as the library carries paths), and the
-// language of its strings ("fr"; "" when they are in several languages or in
-// one without a known code). Empty when no opening succeeded.
+// The pack a load read: whether an opening during the load succeeded and
+// gave at least one of the texts the load asked for, the path of the file it
+// opened (UTF-8, as the library carries paths), and the language of its
+// strings ("fr"; "" when they are in several languages or in one without a
+// known code). Empty when no opening succeeded, or when the module opened
+// gave none of the texts (a file cut short, some other module).
 struct PackRecord {
   bool read = false;
   std::string path;
@@ -106,8 +108,9 @@ class FilePackEnv final : public PackEnv {
   std::unique_ptr<StringSource> OpenSource() override;
   // Ends the load's sharing now.
   void EndLoad() override;
-  // The file the load's first successful opening opened. Openings after the
-  // load (registrations of two-state kinds) change nothing here.
+  // The file the load's first successful opening opened, once the load has
+  // read a text from it (else nothing). Openings after the load
+  // (registrations of two-state kinds) change nothing here.
   PackRecord LoadedPack() const override { return m_loaded; }
 
   // One opening of the file at path, without sharing (tools that inspect a

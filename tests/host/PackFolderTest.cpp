@@ -35,6 +35,8 @@ const std::string& Wide(const std::string& utf8) { return utf8; }
 struct Result {
   std::string longName;  // of data kind 3, in UTF-8
   size_t reports = 0;
+  bool packLoaded = false;
+  std::string packPath;
 };
 
 // Loads the library with LEXO_PACK_DIR set to folder (UTF-8), or unset.
@@ -48,7 +50,10 @@ Result LoadWith(const char* folder) {
   EXPECT_NE(library, nullptr) << host::LastError();
   if (library == nullptr) return result;
   result.reports = host::CountReports(reports);
-  result.longName = host::Utf8(host::GetAPIFunction(library)()->GetDataAPI()->GetLongName(3, false).GetStdString());
+  _Lexo::XLexoAPI& api = *host::GetAPIFunction(library)();
+  result.longName = host::Utf8(api.GetDataAPI()->GetLongName(3, false).GetStdString());
+  result.packLoaded = api.GetPackAPI()->IsPackLoaded();
+  result.packPath = api.GetPackAPI()->GetPackPath().GetStdString();
   EXPECT_TRUE(host::Unload(library));
   return result;
 }
@@ -95,7 +100,18 @@ TEST(PackFolder, FolderWithoutAPackReportsAsAMissingPack) {
     const Result result = LoadWith(folder.c_str());
     EXPECT_EQ(result.reports, host::kOpeningsPerLoad);
     EXPECT_EQ(result.longName, "");
+    EXPECT_FALSE(result.packLoaded);
   }
+}
+
+// A module that opens but gives none of the texts (the English pack cut
+// after its headers) reports nothing, and is not a pack read.
+TEST(PackFolder, ModuleWithoutTextsIsNoPackRead) {
+  const Result result = LoadWith(LEXO_CUT_PACK_DIR);
+  EXPECT_EQ(result.reports, 0u);
+  EXPECT_EQ(result.longName, "");
+  EXPECT_FALSE(result.packLoaded);
+  EXPECT_EQ(result.packPath, "");
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ BUILD = os.environ["LEXO_BUILD_DIR"]
 SOURCE = os.environ["LEXO_SOURCE_DIR"]
 FIXTURES = os.path.join(SOURCE, "tests", "tool", "fixtures")
 EMULATOR = os.environ.get("LEXO_EMULATOR", "").split()
+# The English pack cut after its headers: a module that opens, without texts.
+CUT_PACK_DIR = os.path.join(BUILD, "tests", "host", "cut_pack")
 
 
 def run(*args, env=None):
@@ -35,6 +37,12 @@ def run(*args, env=None):
     (["--lang", "xx", "data"], None, r"no language pack for 'xx' \(there are: de en es fr it nb"),
     (["dump", "--json"], {"LEXO_PACK_DIR": "/nowhere"}, r"no language pack was read \(none \(/nowhere/ResourceDLL.dll"),
     (["signalk", "--base-deltas"], {"LEXO_PACK_DIR": "/nowhere"}, r"no language pack was read"),
+    (["signalk", "--json"], {"LEXO_PACK_DIR": "/nowhere"}, r"no language pack was read, so the export"),
+    (["signalk", "--base-deltas"], {"LEXO_PACK_DIR": CUT_PACK_DIR}, r"no language pack was read"),
+    (["dump"], {"LEXO_PACK_DIR": os.path.join(BUILD, "lang", "fr", "ResourceDLL.dll")},
+     r"LEXO_PACK_DIR names the file \S+/lang/fr/ResourceDLL.dll, not a folder"),
+    (["--lang", "", "data", "3"], None, r"no language pack for '' \(there are: de en"),
+    (["--pack", "", "data", "3"], None, r"'' \(an empty path\) is not a language pack the library can read"),
     (["po", "export", os.path.join(BUILD, "nowhere.dll")], None, r"nowhere.dll is not a readable resource module"),
 ])
 def test_no_usable_pack_is_exit_2_and_one_line(args, env, said):
@@ -45,6 +53,19 @@ def test_no_usable_pack_is_exit_2_and_one_line(args, env, said):
     assert code == 2
     assert out == ""
     assert err.count("\n") == 1 and err.startswith("lexo: ") and re.search(said, err), err
+
+
+@pytest.mark.parametrize("folder, cause", [
+    (os.path.join(BUILD, "lang", "fr", "ResourceDLL.dll"), r"LEXO_PACK_DIR names the file \S+, not a folder"),
+    ("/nowhere", r"/nowhere/ResourceDLL.dll is not found: LEXO_PACK_DIR names no folder"),
+    (os.path.join(BUILD, "tests", "host", "empty"), r"empty/ResourceDLL.dll is not found: the folder LEXO_PACK_DIR "
+     r"names holds no pack"),
+    (CUT_PACK_DIR, r"cut_pack/ResourceDLL.dll is not read: it holds none of the 594 texts the library reads"),
+])
+def test_the_overview_says_why_the_pack_dir_gave_no_pack(folder, cause):
+    code, out, _ = run(env={"LEXO_PACK_DIR": folder})
+    assert code == 0
+    assert re.search(r"\nLanguage pack: none \(\S*" + cause + r"\), so every localized name is empty\n", out), out
 
 
 def test_lang_runs_with_that_pack_and_the_overview_names_the_users_file():

@@ -290,7 +290,9 @@ bool ParseCommandLine(const std::vector<std::string>& args, Invocation* inv, std
     UsageError(err, misuse, where);
     return false;
   }
-  if (!inv->pack.empty() && !inv->lang.empty()) {
+  inv->packGiven = app->count("--pack") > 0;
+  inv->langGiven = app->count("--lang") > 0;
+  if (inv->packGiven && inv->langGiven) {
     UsageError(err, "give --pack or --lang, not both.");
     return false;
   }

@@ -15,8 +15,10 @@ namespace lexotool {
 
 // What a command line asks for.
 struct Invocation {
-  std::string pack;  // --pack PACK.dll
-  std::string lang;  // --lang TAG
+  std::string pack;        // --pack PACK.dll
+  std::string lang;        // --lang TAG
+  bool packGiven = false;  // --pack given, even with an empty PACK.dll
+  bool langGiven = false;  // --lang given, even with an empty TAG
   bool version = false;
   bool help = false;               // --help, -h or help: print help (of subcommand, when set)
   std::string subcommand;          // "" for the overview; "po" for its commands

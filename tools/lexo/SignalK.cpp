@@ -821,8 +821,9 @@ int SignalKMain(_Lexo::XLexoAPI& api, bool packRead, const std::vector<std::stri
   if (json + baseDeltas + merge > 1) {
     return Usage(err, "'signalk' takes one of --json, --base-deltas and --merge-base-deltas.");
   }
-  if ((baseDeltas || merge) && !packRead) {
-    std::fprintf(err, "lexo: no language pack was read, so the meta would hold empty names; nothing written.\n");
+  if ((json || baseDeltas || merge) && !packRead) {
+    std::fprintf(err, "lexo: no language pack was read, so the %s would hold empty names; nothing written.\n",
+                 json ? "export" : "meta");
     return 2;
   }
   const std::vector<Row> rows = Rows(api, chosen);

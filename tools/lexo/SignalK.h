@@ -15,8 +15,8 @@
 namespace lexotool {
 
 // args: everything after "signalk". packRead: whether the library found its
-// language pack; without one, the meta would carry no names, so the options
-// that write meta refuse. Exit code 0 success, 1 a file that cannot be read
+// language pack; without one, the JSON and the meta would carry no names, so
+// the options that write them refuse. Exit code 0 success, 1 a file that cannot be read
 // or written, 2 a usage error or bad input (nothing written).
 int SignalKMain(_Lexo::XLexoAPI& api, bool packRead, const std::vector<std::string>& args, std::FILE* out,
                 std::FILE* err);

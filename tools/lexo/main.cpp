@@ -9,7 +9,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "Check.h"
@@ -53,14 +55,32 @@ PackState LoadedPack() {
   // Where the library looks: the folder LEXO_PACK_DIR names, else this
   // program's own.
   const char* folder = std::getenv(LEXO_PACK_DIR_VARIABLE);
+  const bool variable = folder != nullptr && *folder != '\0';
   std::string path = lexotool::ProgramPackPath();
-  if (folder != nullptr && *folder != '\0') {
+  if (variable) {
     path = folder;
     path += (path.back() == '/' || path.back() == '\\' ? "" : "/") + std::string(LEXO_PACK_FILE_NAME);
   }
-  const std::string problem = lexotool::PackOpenProblem(path);
-  state.line =
-      "none (" + path + " is " + (problem.empty() ? "not read" : problem) + "), so every localized name is empty";
+  std::string cause;
+  std::error_code error;
+  const std::filesystem::file_status named =
+      variable ? std::filesystem::status(std::filesystem::u8path(folder), error) : std::filesystem::file_status();
+  if (variable && std::filesystem::exists(named) && !std::filesystem::is_directory(named)) {
+    cause = std::string(LEXO_PACK_DIR_VARIABLE) + " names the file " + folder + ", not a folder";
+  } else if (variable && !std::filesystem::exists(named)) {
+    cause = path + " is not found: " + LEXO_PACK_DIR_VARIABLE + " names no folder";
+  } else {
+    std::string problem = lexotool::PackOpenProblem(path);
+    if (problem == "not found" && variable)
+      problem += ": the folder " + std::string(LEXO_PACK_DIR_VARIABLE) + " names holds no pack";
+    if (problem.empty()) {
+      // The module opens, yet the library read none of its texts.
+      const std::string reason = lexotool::PackProblem(path);
+      problem = "not read" + (reason.empty() ? std::string() : ": " + reason);
+    }
+    cause = path + " is " + problem;
+  }
+  state.line = "none (" + cause + "), so every localized name is empty";
   return state;
 }
 
@@ -148,7 +168,7 @@ int Dispatch(const Invocation& inv) {
 int RunWithChosenPack(const std::vector<std::string>& args, const Invocation& inv) {
   lexotool::PackRun run;
   run.args = args;
-  const std::string option = inv.pack.empty() ? "--lang" : "--pack";
+  const std::string option = inv.packGiven ? "--pack" : "--lang";
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == option) {
       run.optionIndex = i;
@@ -161,7 +181,7 @@ int RunWithChosenPack(const std::vector<std::string>& args, const Invocation& in
       break;
     }
   }
-  if (!inv.pack.empty()) {
+  if (inv.packGiven) {
     run.pack = inv.pack;
   } else {
     for (const lexotool::FoundPack& found : lexotool::FindPacks()) {
@@ -180,7 +200,7 @@ int RunWithChosenPack(const std::vector<std::string>& args, const Invocation& in
   const std::string problem = lexotool::PackProblem(run.pack);
   if (!problem.empty()) {
     std::fprintf(stderr, "lexo: %s is not a language pack the library can read: %s.\n",
-                 lexotool::Printable(run.pack).c_str(), problem.c_str());
+                 run.pack.empty() ? "'' (an empty path)" : lexotool::Printable(run.pack).c_str(), problem.c_str());
     return 2;
   }
   return lexotool::RunWithPack(run);
@@ -203,7 +223,7 @@ int main(int argc, char** argv) {
     }
   } else if (inv.version) {
     std::printf("lexo %s\n", LEXO_VERSION);
-  } else if (!inv.pack.empty() || !inv.lang.empty()) {
+  } else if (inv.packGiven || inv.langGiven) {
     return RunWithChosenPack(args, inv);
   } else {
     status = Dispatch(inv);
