@@ -456,7 +456,10 @@ def load(pack_dir=None, language=None, library=None, pack=None):
         _state.lib, _state.library_path = lib, path
         read = _read_pack(lib)
         if chosen is not None and read is None:
-            raise OSError(errno.ENOEXEC, "the library could not read the language pack", chosen)
+            # The library reads no pack from a module that is not readable
+            # or that gives none of its texts (resources cut off).
+            raise OSError(errno.ENOEXEC, "the library could not read the language pack: it is not a readable "
+                          "module, or it holds none of the texts the library reads", chosen)
         if chosen is not None and not _holds_texts(lib):
             raise OSError(errno.ENOEXEC, "the language pack holds none of the texts the library reads", chosen)
         if asked and not _same_file(chosen, read):

@@ -63,7 +63,7 @@ TEST(StringSourceTest, TheLoadSharesOneOpeningAndSourcesOutliveIt) {
 TEST(StringSourceTest, RecordsThePackTheLoadRead) {
   FilePackEnv env;
   EXPECT_FALSE(env.LoadedPack().read);
-  env.OpenSource();
+  EXPECT_EQ(env.OpenSource()->GetString(20003), "Long 20003");
   env.EndLoad();
   const lexo::PackRecord pack = env.LoadedPack();
   EXPECT_TRUE(pack.read);
@@ -78,7 +78,11 @@ TEST(StringSourceTest, RecordsThePackTheLoadRead) {
   later.EndLoad();
   later.OpenSource();
   testing::internal::GetCapturedStderr();
-  for (const FilePackEnv* none : {&missing, &later}) {
+  // A load that opened the module but got none of its texts from it.
+  FilePackEnv textless;
+  EXPECT_EQ(textless.OpenSource()->GetString(1), "");
+  textless.EndLoad();
+  for (const FilePackEnv* none : {&missing, &later, &textless}) {
     EXPECT_FALSE(none->LoadedPack().read);
     EXPECT_EQ(none->LoadedPack().path, "");
     EXPECT_EQ(none->LoadedPack().language, "");
