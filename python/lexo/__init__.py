@@ -922,20 +922,27 @@ class _SignalK:
         return _text_out(_c().lexo_signalk_path_of_north, _int_in(kind), _int_in(reference)) or None
 
     def north_of_path(self, path):
-        """1 true, 2 magnetic; None for a path without north reference or of no kind."""
-        return _or_none(_c().lexo_signalk_north_of_path(_text_in(path)), 0)
+        """1 true, 2 magnetic, 0 a path of a kind without north reference;
+        None for a path of no kind."""
+        text = _text_in(path)
+        north = _c().lexo_signalk_north_of_path(text)
+        if north == 0 and _c().lexo_signalk_type(text) == DATA_TYPE_END:
+            return None
+        return north
 
     def path_units(self, kind):
-        """The units of the path's value ("deg" for 1 and 2); None without path or units."""
-        return _text_out(_c().lexo_signalk_path_units, _int_in(kind)) or None
+        """The units of the path's value ("deg" for 1 and 2), "" for a path
+        without units; None for a kind without path."""
+        return self._of_path(kind, _text_out(_c().lexo_signalk_path_units, _int_in(kind)))
 
     def from_signalk(self, kind, value, unit):
         """value as the path carries it, in unit of the kind's unit group; None
         for a kind without path or a unit outside its group."""
         return _Units._converted(_c().lexo_signalk_from, _int_in(kind), _float_in(value), _int_in(unit))
 
-    def to_signalk(self, kind, value, unit):
-        """value in unit, as the kind's path carries it; None as from_signalk."""
+    def to_signalk(self, kind, unit, value):
+        """value in unit, as the kind's path carries it (the arguments in the
+        order of lexo_signalk_to); None as from_signalk."""
         return _Units._converted(_c().lexo_signalk_to, _int_in(kind), _int_in(unit), _float_in(value))
 
     def path_context(self, kind):
@@ -943,9 +950,13 @@ class _SignalK:
         return _or_none(_c().lexo_signalk_path_context(_int_in(kind)), 0)
 
     def path_member(self, kind):
-        """The member of an object value the path ends in ("latitude"); None for
-        a leaf path or no path."""
-        return _text_out(_c().lexo_signalk_path_member, _int_in(kind)) or None
+        """The member of an object value the path ends in ("latitude"), "" for
+        a leaf path; None for a kind without path."""
+        return self._of_path(kind, _text_out(_c().lexo_signalk_path_member, _int_in(kind)))
+
+    def _of_path(self, kind, text):
+        # "" names nothing only where the kind has no path at all.
+        return text if text or self.path(kind) is not None else None
 
 
 data = _DataKinds()
