@@ -9,6 +9,17 @@ function(lexo_add_damaged_packs target pack cut cut_headers)
   add_custom_target(${target} ALL DEPENDS ${cut} ${cut_headers})
 endfunction()
 
+# lexo_add_textless_pack(<target> <pack> <folder>): <folder>/ResourceDLL.dll,
+# the first 1024 bytes of the module <pack>: whole headers, no resources.
+function(lexo_add_textless_pack target pack folder)
+  add_custom_command(OUTPUT ${folder}/ResourceDLL.dll
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND sh -c "head -c 1024 \"$1\" > \"$2\"" sh ${pack} ${folder}/ResourceDLL.dll
+    DEPENDS ${pack}
+    VERBATIM)
+  add_custom_target(${target} DEPENDS ${folder}/ResourceDLL.dll)
+endfunction()
+
 # lexo_add_fault_tests(<prefix> <program> <folder> <packs>...): for each pack
 # <folder>/<name>.dll, that "lexo check" reports the faults of
 # tests/tool/faults/<name>.txt.
