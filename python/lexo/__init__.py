@@ -351,6 +351,8 @@ def _requested_pack(pack_dir, language, pack):
     if language is not None:
         if not isinstance(language, str):
             raise TypeError("language is a str such as 'fr', not %s" % type(language).__name__)
+        if "\0" in language:
+            raise ValueError("a language tag cannot hold U+0000")
         found = packs()
         if language not in found:
             raise LookupError("no language pack %r (found: %s)" % (language, " ".join(found) or "none"))
@@ -383,6 +385,19 @@ def _read_pack(lib):
     return path
 
 
+def _holds_texts(lib):
+    """Whether the pack read gave any name at all: a module can open and
+    still hold none of the library's texts (its resources cut off)."""
+    buffer = ctypes.create_string_buffer(2)
+    kind = ctypes.c_int(lib.lexo_data_first())
+    end = lib.lexo_data_end()
+    while kind.value != end:
+        if lib.lexo_data_long_name(kind.value, 0, buffer, 2) or lib.lexo_data_short_name(kind.value, buffer, 2):
+            return True
+        lib.lexo_data_next(ctypes.byref(kind))
+    return any(lib.lexo_unit_short_name(unit, buffer, 2) for unit in range(1, 64))
+
+
 def load(pack_dir=None, language=None, library=None, pack=None):
     """Loads the library with its language pack, once per process.
 
@@ -396,8 +411,10 @@ def load(pack_dir=None, language=None, library=None, pack=None):
     the system's search.
 
     Raises LookupError for a language packs() does not hold, OSError when the
-    pack is missing or is not a readable pack (also when the library could
-    not read it), before any name is loaded blank. The library reads its pack
+    pack is missing or is not a readable pack, before any name is loaded
+    blank; also, after the library loaded, when it could not read the pack or
+    found none of its texts there (the names are then blank for the process,
+    which cannot load the library again). The library reads its pack
     once: asking again for another pack or another library raises
     RuntimeError, also after importlib.reload of this package.
     """
@@ -440,6 +457,8 @@ def load(pack_dir=None, language=None, library=None, pack=None):
         read = _read_pack(lib)
         if chosen is not None and read is None:
             raise OSError(errno.ENOEXEC, "the library could not read the language pack", chosen)
+        if chosen is not None and not _holds_texts(lib):
+            raise OSError(errno.ENOEXEC, "the language pack holds none of the texts the library reads", chosen)
         if asked and not _same_file(chosen, read):
             # Loaded before, by another copy of this package.
             raise RuntimeError("the library is loaded with the pack %r already" % read)
@@ -900,20 +919,27 @@ class _SignalK:
         return _text_out(_c().lexo_signalk_path_of_north, _int_in(kind), _int_in(reference)) or None
 
     def north_of_path(self, path):
-        """1 true, 2 magnetic; None for a path without north reference or of no kind."""
-        return _or_none(_c().lexo_signalk_north_of_path(_text_in(path)), 0)
+        """1 true, 2 magnetic, 0 a path of a kind without north reference;
+        None for a path of no kind."""
+        text = _text_in(path)
+        north = _c().lexo_signalk_north_of_path(text)
+        if north == 0 and _c().lexo_signalk_type(text) == DATA_TYPE_END:
+            return None
+        return north
 
     def path_units(self, kind):
-        """The units of the path's value ("deg" for 1 and 2); None without path or units."""
-        return _text_out(_c().lexo_signalk_path_units, _int_in(kind)) or None
+        """The units of the path's value ("deg" for 1 and 2), "" for a path
+        without units; None for a kind without path."""
+        return self._of_path(kind, _text_out(_c().lexo_signalk_path_units, _int_in(kind)))
 
     def from_signalk(self, kind, value, unit):
         """value as the path carries it, in unit of the kind's unit group; None
         for a kind without path or a unit outside its group."""
         return _Units._converted(_c().lexo_signalk_from, _int_in(kind), _float_in(value), _int_in(unit))
 
-    def to_signalk(self, kind, value, unit):
-        """value in unit, as the kind's path carries it; None as from_signalk."""
+    def to_signalk(self, kind, unit, value):
+        """value in unit, as the kind's path carries it (the arguments in the
+        order of lexo_signalk_to); None as from_signalk."""
         return _Units._converted(_c().lexo_signalk_to, _int_in(kind), _int_in(unit), _float_in(value))
 
     def path_context(self, kind):
@@ -921,9 +947,13 @@ class _SignalK:
         return _or_none(_c().lexo_signalk_path_context(_int_in(kind)), 0)
 
     def path_member(self, kind):
-        """The member of an object value the path ends in ("latitude"); None for
-        a leaf path or no path."""
-        return _text_out(_c().lexo_signalk_path_member, _int_in(kind)) or None
+        """The member of an object value the path ends in ("latitude"), "" for
+        a leaf path; None for a kind without path."""
+        return self._of_path(kind, _text_out(_c().lexo_signalk_path_member, _int_in(kind)))
+
+    def _of_path(self, kind, text):
+        # "" names nothing only where the kind has no path at all.
+        return text if text or self.path(kind) is not None else None
 
 
 data = _DataKinds()

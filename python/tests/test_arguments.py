@@ -91,8 +91,8 @@ NUMBER_CALLS = {
     "signalk.path_units": lambda k: lexo.signalk.path_units(k),
     "signalk.from_signalk kind": lambda k: lexo.signalk.from_signalk(k, 1.0, 29),
     "signalk.from_signalk unit": lambda u: lexo.signalk.from_signalk(3, 1.0, u),
-    "signalk.to_signalk kind": lambda k: lexo.signalk.to_signalk(k, 1.0, 29),
-    "signalk.to_signalk unit": lambda u: lexo.signalk.to_signalk(3, 1.0, u),
+    "signalk.to_signalk kind": lambda k: lexo.signalk.to_signalk(k, 29, 1.0),
+    "signalk.to_signalk unit": lambda u: lexo.signalk.to_signalk(3, u, 1.0),
     "signalk.path_context": lambda k: lexo.signalk.path_context(k),
     "signalk.path_member": lambda k: lexo.signalk.path_member(k),
 }
@@ -141,7 +141,7 @@ def test_values_to_convert_are_real_numbers():
     for value in ["5", "nan", b"5", None, [5.0]]:
         for call in (lambda v: lexo.units.convert(v, 29, 30), lambda v: lexo.units.to_base(v, 29),
                      lambda v: lexo.units.from_base(v, 29), lambda v: lexo.signalk.from_signalk(3, v, 29),
-                     lambda v: lexo.signalk.to_signalk(3, v, 29)):
+                     lambda v: lexo.signalk.to_signalk(3, 29, v)):
             with pytest.raises(TypeError):
                 call(value)
     assert lexo.units.convert(5, 29, 30) == pytest.approx(2.5722222)

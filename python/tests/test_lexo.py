@@ -113,19 +113,20 @@ def test_signalk_north_units_context_member():
     assert sk.path_of_north(6, 2) == "navigation.headingMagnetic" and sk.kind("navigation.headingMagnetic") == 6
     assert sk.path_of_north(3, 2) is None and sk.path_of_north(6, 3) is None and sk.path_of_north(INT_MIN, 1) is None
     assert sk.north_of_path("navigation.headingMagnetic") == 2 and sk.north_of_path("navigation.headingTrue") == 1
-    assert sk.north_of_path("navigation.speedOverGround") is None and sk.north_of_path(b"\xff") is None
+    assert sk.north_of_path("navigation.speedOverGround") == 0 and sk.north_of_path(b"\xff") is None
+    assert sk.north_of_path("navigation.nowhere") is None and sk.north_of_path("") is None
     assert sk.kind("propulsion.port.fuel.rate") == 90 and sk.kind("propulsion..fuel.rate") is None
     assert sk.kind("design.draft.maximum") == 126 and sk.path(126) == "design.draft.current"
     assert sk.enum_code(62, "Manual Input") == 7 and sk.enum_value(62, 7) == "Manual input"
-    assert (sk.path_units(1), sk.path_units(3), sk.path_units(59), sk.path_units(13)) == ("deg", "m/s", None, None)
+    assert (sk.path_units(1), sk.path_units(3), sk.path_units(59), sk.path_units(13)) == ("deg", "m/s", "", None)
     assert (sk.path_context(3), sk.path_context(86), sk.path_context(13)) == (1, 2, None)
     assert (sk.path_member(2), sk.path_member(84), sk.path_member(3), sk.path_member(13)) == (
-        "longitude", "overall", None, None)
+        "longitude", "overall", "", None)
     assert sk.from_signalk(1, 52.5, 2) == 52.5
     assert math.isclose(sk.from_signalk(1, 90.0, 5), math.pi / 2, rel_tol=1e-15)
     assert math.isclose(sk.from_signalk(3, 1852 / 3600, 29), 1.0, rel_tol=1e-12)
-    assert math.isclose(sk.to_signalk(14, 20.0, 33), 293.15, rel_tol=1e-12)
-    assert sk.from_signalk(3, 1.0, 7) is None and sk.to_signalk(13, 1.0, 33) is None
+    assert math.isclose(sk.to_signalk(14, 33, 20.0), 293.15, rel_tol=1e-12)
+    assert sk.from_signalk(3, 1.0, 7) is None and sk.to_signalk(13, 33, 1.0) is None
     assert sk.from_signalk(INT_MIN, 1.0, 2) is None
 
 

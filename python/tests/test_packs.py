@@ -81,6 +81,10 @@ def test_an_unknown_language_raises_before_loading():
     assert path is False and reports == 0  # the library was not loaded
     with pytest.raises(LookupError):
         lexo.load(language="xx")
+    # U+0000 in any argument of load is refused as os functions refuse it.
+    for arguments in [{"language": "fr\0x"}, {"pack": "fr\0.dll"}, {"pack_dir": "lang\0fr"}, {"library": "x\0.so"}]:
+        with pytest.raises(ValueError):
+            lexo.load(**arguments)
 
 
 def not_packs(tmp_path):
@@ -118,6 +122,16 @@ def test_a_file_that_is_not_a_readable_pack_raises_before_loading(tmp_path):
     for what, arguments in not_packs(tmp_path / "again").items():
         with pytest.raises(OSError):
             exec("lexo.load(%s)" % arguments)
+
+
+def test_a_module_without_the_texts_raises(tmp_path):
+    # Whole PE headers, the resources cut off: the library opens the module
+    # but finds none of its texts, so every name would be blank.
+    cut = tmp_path / "ResourceDLL.dll"
+    cut.write_bytes(open(lexo.packs()["fr"], "rb").read()[:1024])
+    for arguments in ["pack=%r" % str(cut), "pack_dir=%r" % str(tmp_path)]:
+        (raised, _, _), _ = try_load(arguments)
+        assert raised is not None and raised[1] and "none of the texts" in raised[3], arguments
 
 
 def test_a_pack_of_any_file_name(tmp_path):

@@ -23,6 +23,8 @@ struct FilePackEnv::OpenedPack {
   mutable std::vector<const std::vector<std::string>*> byBlock;
 
   std::string GetString(unsigned id) const;
+  // Reads every block of the pack at once, into blocks and byBlock.
+  void ReadWhole() const;
 };
 
 namespace {
@@ -71,6 +73,22 @@ std::string LanguageOf(const platform::ResourceModule& module) {
 
 }  // namespace
 
+void FilePackEnv::OpenedPack::ReadWhole() const {
+  // Built aside and kept only once whole, so that a read that fails (out
+  // of memory) leaves the cache as it was, to be tried again.
+  std::map<uint32_t, std::vector<std::string>> read;
+  const bool whole = module->ReadAllStrings(kMaxStringChars, &read);
+  std::vector<const std::vector<std::string>*> index;
+  if (whole && !read.empty()) index.assign(read.rbegin()->first + 1, nullptr);
+  blocks.swap(read);
+  for (const auto& [number, strings] : blocks) {
+    if (number < index.size()) index[number] = &strings;
+  }
+  byBlock.swap(index);
+  complete = whole;
+  readAll = true;
+}
+
 std::string FilePackEnv::OpenedPack::GetString(unsigned id) const {
   // Without a module the system's string loader reads the host executable's
   // own string table (none on Linux).
@@ -79,21 +97,7 @@ std::string FilePackEnv::OpenedPack::GetString(unsigned id) const {
   // The load reads most strings of the pack: all of them at the first read,
   // in one piece where the module can, else one block of 16 at a time.
   if (id > 0xFFFF) return std::string();
-  if (!readAll) {
-    // Built aside and kept only once whole, so that a read that fails (out
-    // of memory) leaves the cache as it was, to be tried again.
-    std::map<uint32_t, std::vector<std::string>> read;
-    const bool whole = module->ReadAllStrings(kMaxStringChars, &read);
-    std::vector<const std::vector<std::string>*> index;
-    if (whole && !read.empty()) index.assign(read.rbegin()->first + 1, nullptr);
-    blocks.swap(read);
-    for (const auto& [number, strings] : blocks) {
-      if (number < index.size()) index[number] = &strings;
-    }
-    byBlock.swap(index);
-    complete = whole;
-    readAll = true;
-  }
+  if (!readAll) ReadWhole();
   const unsigned block = id / 16;
   if (complete) {
     const std::vector<std::string>* strings = block < byBlock.size() ? byBlock[block] : nullptr;

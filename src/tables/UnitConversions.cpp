@@ -63,7 +63,14 @@ constexpr UnitConversionRow kConversions[] = {
     {55, "kg/m3", 1, 1, 0, 0},                  // gram per litre
 };
 
+constexpr UnitRatioRow kRatios[] = {
+    {27, 28, 25.4},  // an inch of mercury is 25.4 millimetres of mercury
+};
+
 }  // namespace
+
+const UnitRatioRow* UnitRatiosBegin() { return kRatios; }
+const UnitRatioRow* UnitRatiosEnd() { return kRatios + sizeof(kRatios) / sizeof(kRatios[0]); }
 
 const UnitConversionRow* UnitConversionsBegin() { return kConversions; }
 const UnitConversionRow* UnitConversionsEnd() { return kConversions + sizeof(kConversions) / sizeof(kConversions[0]); }

@@ -27,6 +27,17 @@ struct UnitConversionRow {
 const UnitConversionRow* UnitConversionsBegin();
 const UnitConversionRow* UnitConversionsEnd();
 
+// Units that the standards define by each other: a value converts between
+// the two by their own ratio (to = from × ratio), not through the base unit,
+// so that a value exact in one is exact in the other.
+struct UnitRatioRow {
+  int from;
+  int to;
+  double ratio;
+};
+const UnitRatioRow* UnitRatiosBegin();
+const UnitRatioRow* UnitRatiosEnd();
+
 // The gradient group holds a slope twice: as a percentage of its tangent and
 // as an angle. These two convert into each other through the tangent
 // (100 % is 45°), although their base units differ.

@@ -149,6 +149,19 @@ TEST(Conversion, ConversionsWithinAGroup) {
   }
 }
 
+TEST(Conversion, InchesAndMillimetresOfMercuryConvertExactly) {
+  // An inch of mercury is 25.4 mm of mercury: a barometer's reading in one
+  // is the other's times 25.4 to the last bit, both ways.
+  const double inches[] = {1, 29.92, 30.12, 28.5, 31.0};
+  for (double x : inches) {
+    double mm = kUntouched, back = kUntouched;
+    ASSERT_TRUE(Conversions().Convert(27, 28, x, mm));
+    EXPECT_EQ(mm, x * 25.4) << x;
+    ASSERT_TRUE(Conversions().Convert(28, 27, x * 25.4, back));
+    EXPECT_EQ(back, x * 25.4 / 25.4) << x;
+  }
+}
+
 TEST(Conversion, RoundTripsGiveTheValueBack) {
   const double values[] = {1, -1, 0.5, 3.0e-3, 12.345678901234, -987.654321, 1e6, 6.02e23, -2.5e-7, 123456789.0};
   for (int unit = 1; unit <= 55; ++unit) {

@@ -160,10 +160,10 @@ def main():
                 failures.append(f"{what}: read as {kind}, expected {expected}")
                 continue
             magnetic = lexo.signalk.path_of_north(kind, 2)
-            north = 2 if path == magnetic else 1 if magnetic else None
+            north = 2 if path == magnetic else 1 if magnetic else 0
             if lexo.signalk.north_of_path(path) != north:
                 failures.append(f"{what}: north {lexo.signalk.north_of_path(path)}, expected {north}")
-            if path == lexo.signalk.path(kind) and lexo.signalk.path_member(kind) != member:
+            if path == lexo.signalk.path(kind) and (lexo.signalk.path_member(kind) or None) != member:
                 failures.append(f"{what}: member {lexo.signalk.path_member(kind)!r}, the delta has {member!r}")
             if enumerated(kind):
                 values += 1

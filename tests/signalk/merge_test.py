@@ -70,6 +70,10 @@ def main():
     generated = json.loads(subprocess.run([lexo, "signalk", "--base-deltas"], check=True,
                                           capture_output=True).stdout)
     expect("Lexo's update is not what --base-deltas writes", document[2] == generated[0])
+    # A target's design facts are the own vessel's paths too: no target's name on them.
+    named = {entry["path"] for entry in generated[0]["updates"][0]["meta"]}
+    expect("a target's beam or length names the own vessel's",
+           not named & {"design.beam", "design.length"} and "navigation.closestApproach" in named)
 
     # Twice is once.
     run = merge(lexo, path)

@@ -132,10 +132,10 @@ def main():
         path = sk.path(kind)
         if path is None:
             continue
-        rows.append((kind, path, sk.path_member(kind) is not None))
+        rows.append((kind, path, bool(sk.path_member(kind))))
         magnetic = sk.path_of_north(kind, 2)
         if magnetic is not None:
-            rows.append((kind, magnetic, sk.path_member(kind) is not None))
+            rows.append((kind, magnetic, bool(sk.path_member(kind))))
     rows.extend((kind, path, False) for path, kind in ALIASES.items())
     asked = sorted({p for _, p, _ in rows} | {p.rpartition(".")[0] for _, p, _ in rows})
     out = subprocess.run([os.path.join(npm, NODE), os.path.join(HERE, "path_metadata.js"), npm],
@@ -149,7 +149,7 @@ def main():
         read = sk.kind(path)
         if read != kind and not (sk.path_context(kind) == 2 and sk.path_context(read) == 1 and sk.path(read) == path):
             failures.append(f"{what}: Lexo reads the path as {read}")
-        units = sk.path_units(kind)
+        units = sk.path_units(kind) or None
         found = [(source, *lookup) for source, lookup in
                  (("the specification", specification_meta(keys, groups, path.split("."))),
                   ("path-metadata", registry_meta(registry, path)))]

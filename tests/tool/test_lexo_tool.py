@@ -166,3 +166,19 @@ def test_the_template_carries_the_english_sources_translator_comments():
     for identifier, comment in expected.items():
         block = out.split('\nmsgctxt "%s"\n' % identifier)[0].rsplit("\n\n", 1)[-1]
         assert "\n".join("#. " + text for text in comment) in block, identifier
+
+
+def test_installed_lexo_finds_the_installed_packs_and_has_its_manual(tmp_path):
+    if EMULATOR:
+        pytest.skip("the Windows build installs no manual page")
+    done = subprocess.run(["cmake", "--install", BUILD, "--prefix", str(tmp_path)], capture_output=True, timeout=300)
+    assert done.returncode == 0, done.stderr
+    assert (tmp_path / "share" / "man" / "man1" / "lexo.1").read_text(encoding="utf-8").startswith(".TH LEXO 1")
+    assert "complete -F _lexo lexo" in (tmp_path / "share" / "bash-completion" / "completions" / "lexo").read_text(
+        encoding="utf-8")
+    installed = str(tmp_path / "bin" / "lexo")
+    done = subprocess.run([installed, "packs"], capture_output=True, timeout=60)
+    assert done.returncode == 0
+    assert str(tmp_path / "share" / "lexo" / "lang" / "fr" / "ResourceDLL.dll") in done.stdout.decode("utf-8")
+    done = subprocess.run([installed, "--lang", "fr", "data", "3"], capture_output=True, timeout=60)
+    assert done.returncode == 0 and "Vitesse fond" in done.stdout.decode("utf-8")

@@ -9,7 +9,7 @@
 
 #include "English.h"
 #include "Escape.h"
-#include "Inspect.h"
+#include "LibraryText.h"
 #include "core/Compose.h"
 #include "text/Text.h"
 #include "text/Utf8.h"

@@ -1,8 +1,8 @@
 #include "Dictionary.h"
 
 #include "Escape.h"
-#include "Inspect.h"
 #include "JsonReport.h"
+#include "LibraryText.h"
 #include "Output.h"
 #include "Resolve.h"
 #include "Snapshot.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Check.h"
-#include "Inspect.h"
+#include "LibraryText.h"
 #include "Output.h"
 #include "Pack.h"
 #include "Readers.h"

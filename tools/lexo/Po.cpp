@@ -90,8 +90,7 @@ std::string Comments(unsigned id, const lexo::StringSource& english) {
   }
   if (!isPiece) {
     for (const Reader& reader : readers) {
-      lines.push_back(DescribeEntry(reader) + ": " +
-                      (reader.role == Role::kGroupName ? "group name" : RoleText(reader.role)) + ".");
+      lines.push_back(DescribeEntry(reader) + ": " + lexo::tables::RoleName(reader.role) + ".");
     }
     if (isShort) {
       lines.push_back("Shown on instrument displays: at most " + std::to_string(kShortTextLimit) +

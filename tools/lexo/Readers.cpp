@@ -8,7 +8,9 @@
 namespace lexotool {
 namespace {
 
+using lexo::tables::DictionaryName;
 using lexo::tables::PackEntry;
+using lexo::tables::RoleName;
 
 void AddLabel(Identifiers& ids, const PackEntry& entry, bool isShort) {
   const unsigned* pieces = isShort ? entry.shortIds : entry.longIds;
@@ -75,52 +77,27 @@ bool ReadByLibrary(unsigned id) { return LibraryIdentifiers().readers.count(id) 
 
 std::string DescribeEntry(Dictionary dictionary, int entry) {
   const std::string number = std::to_string(entry);
-  if (dictionary == Dictionary::kUnitGroups) return "unit group " + number;
+  if (dictionary == Dictionary::kUnitGroups) return std::string(DictionaryName(dictionary)) + " " + number;
   // A label's entry is its data kind; the schema's entries carry the names.
   const Dictionary named = dictionary == Dictionary::kLabels ? Dictionary::kData : dictionary;
   std::string name;
   lexo::tables::ForEachPackEntry(named, [&](const PackEntry& e) {
     if (e.entry == entry) name = e.internalName;
   });
-  const char* what = named == Dictionary::kUnits   ? "unit "
-                     : named == Dictionary::kNorth ? "north reference "
-                                                   : "data kind ";
-  return what + number + (name.empty() ? "" : " " + name);
+  return DictionaryName(named) + (" " + number) + (name.empty() ? "" : " " + name);
 }
 
 std::string DescribeEntry(const Reader& reader) { return DescribeEntry(reader.dictionary, reader.entry); }
 
 std::string RoleText(Role role) {
-  switch (role) {
-    case Role::kShortName:
-      return "short name";
-    case Role::kLongName:
-      return "long name";
-    case Role::kGroupName:
-      return "name";
-    case Role::kShortLabelPiece:
-      return "short label";
-    case Role::kLongLabelPiece:
-      return "long label";
-  }
-  return "name";
+  // A unit group has just the one name; a piece stands for the whole label.
+  if (role == Role::kGroupName) return "name";
+  if (role == Role::kShortLabelPiece) return "short label";
+  if (role == Role::kLongLabelPiece) return "long label";
+  return RoleName(role);
 }
 
-std::string DictionaryTitle(Dictionary dictionary) {
-  switch (dictionary) {
-    case Dictionary::kData:
-      return "data kinds";
-    case Dictionary::kUnits:
-      return "units";
-    case Dictionary::kUnitGroups:
-      return "unit groups";
-    case Dictionary::kNorth:
-      return "north references";
-    case Dictionary::kLabels:
-      break;
-  }
-  return "labels";
-}
+std::string DictionaryTitle(Dictionary dictionary) { return DictionaryName(dictionary) + std::string("s"); }
 
 std::string CodeList(std::vector<int> codes) {
   std::sort(codes.begin(), codes.end());

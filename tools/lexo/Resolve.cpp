@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "Escape.h"
-#include "Inspect.h"
+#include "LibraryText.h"
 #include "Snapshot.h"
 
 namespace lexotool {

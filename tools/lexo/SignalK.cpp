@@ -13,6 +13,9 @@
 #include <string_view>
 
 #include "Output.h"
+#include "Resolve.h"
+#include "Snapshot.h"
+#include "TextReport.h"
 
 #if defined(_WIN32)
 #ifndef WIN32_LEAN_AND_MEAN
@@ -130,67 +133,7 @@ bool IsIdentityPath(const std::string& path) {
          path.rfind("registrations.", 0) == 0;
 }
 
-// --- Texts and walks of the dictionary ---
-
-#if defined(_WIN32)
-std::string Recode(UINT from, UINT to, const std::string& text) {
-  if (text.empty() || text.size() > static_cast<size_t>(INT_MAX)) return text;
-  const int n = static_cast<int>(text.size());
-  const int wideLength = MultiByteToWideChar(from, 0, text.data(), n, nullptr, 0);
-  if (wideLength <= 0) return text;
-  std::wstring wide(static_cast<size_t>(wideLength), L'\0');
-  MultiByteToWideChar(from, 0, text.data(), n, &wide[0], wideLength);
-  const int length = WideCharToMultiByte(to, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<size_t>(length > 0 ? length : 0), '\0');
-  if (length > 0) WideCharToMultiByte(to, 0, wide.data(), wideLength, &out[0], length, nullptr, nullptr);
-  return out;
-}
-#endif
-
-// A text of the library in UTF-8: on Windows the interfaces speak the ANSI
-// code page.
-std::string Str(const CString& s) {
-#if defined(_WIN32)
-  return Recode(CP_ACP, CP_UTF8, s.GetStdString());
-#else
-  return s.GetStdString();
-#endif
-}
-
-std::vector<int> DataKinds(XLexoDataAPI& data) {
-  std::vector<int> kinds;
-  for (int kind = data.GetFirstType(); kind != data.GetEndType(); data.GetNextType(kind)) kinds.push_back(kind);
-  for (int kind = -1; kind > INT_MIN && !data.GetInternalName(kind).IsEmpty(); --kind) kinds.push_back(kind);
-  return kinds;
-}
-
-std::vector<int> MembersOf(XLexoUnitAPI& units, int group) {
-  CUIntArray members;
-  units.GetUnitsOfGroup(group, members);
-  std::vector<int> out;
-  for (int i = 0; i < members.GetSize(); ++i) out.push_back(static_cast<int>(members[i]));
-  return out;
-}
-
-std::vector<int> EnumValues(XLexoDataAPI& data, int kind) {
-  CArray<int, int> values;
-  data.GetEnumValues(kind, values);
-  std::vector<int> out;
-  for (int i = 0; i < values.GetSize(); ++i) out.push_back(values[i]);
-  return out;
-}
-
-// The one base unit the units of a kind's group convert to; "" for none or
-// two (the gradient's).
-std::string BaseUnitOfKind(_Lexo::XLexoAPI& api, int kind) {
-  const int group = api.GetUnitConversionAPI()->GetUnitGroupOfType(kind);
-  std::set<std::string> bases;
-  for (int member : MembersOf(*api.GetUnitAPI(), group)) {
-    const std::string base = Str(api.GetUnitConversionAPI()->GetBaseUnit(member));
-    if (!base.empty()) bases.insert(base);
-  }
-  return bases.size() == 1 ? *bases.begin() : std::string();
-}
+// --- The display units ---
 
 const char* CategoryOf(int group, const std::string& pathUnits) {
   for (const Category& c : kCategories) {
@@ -218,16 +161,14 @@ int DefaultUnit(XLexoUnitAPI& units, int group) {
 // --- The mapping, row by row ---
 
 struct Row {
-  int kind = 0;
-  std::string path;
+  DataKindRow entry;      // the data kind's names, labels and units; its path is entry.signalKPath
   std::string valuePath;  // the path of the value: path itself, or the object of which member is a member
   std::string member;
   int north = 0;  // 1 true, 2 magnetic, 0 none
   std::string magneticPath;
   std::string pathUnits;
   int context = 1;  // 1 the own vessel, 2 another vessel
-  int group = NoUnitGroup;
-  int unit = 0;  // the chosen unit of the group, 0 for none
+  int unit = 0;     // the chosen unit of the group, 0 for none
   const char* category = nullptr;
   const char* targetUnit = nullptr;
 };
@@ -245,21 +186,21 @@ std::string MemberIn(const std::string& path, const std::string& valuePath) {
 Row RowOf(_Lexo::XLexoAPI& api, int kind, const std::map<int, int>& chosen) {
   _SignalK::XLexoSignalKAPI& signalk = *api.GetSignalKAPI();
   Row row;
-  row.kind = kind;
-  row.path = Str(signalk.GetPath(kind));
-  row.member = Str(signalk.GetPathMember(kind));
-  row.valuePath = row.member.empty() || row.path.size() <= row.member.size()
-                      ? row.path
-                      : row.path.substr(0, row.path.size() - row.member.size() - 1);
+  row.entry = ReadDataKind(api, kind);
+  const std::string& path = row.entry.signalKPath;
+  row.member = Utf8OfLibrary(signalk.GetPathMember(kind));
+  row.valuePath = row.member.empty() || path.size() <= row.member.size()
+                      ? path
+                      : path.substr(0, path.size() - row.member.size() - 1);
   row.north = signalk.GetNorthOfPath(signalk.GetPath(kind));
-  row.magneticPath = Str(signalk.GetPathOfNorth(kind, 2));
-  row.pathUnits = Str(signalk.GetPathUnits(kind));
+  row.magneticPath = Utf8OfLibrary(signalk.GetPathOfNorth(kind, 2));
+  row.pathUnits = Utf8OfLibrary(signalk.GetPathUnits(kind));
   row.context = signalk.GetPathContext(kind);
-  row.group = api.GetUnitConversionAPI()->GetUnitGroupOfType(kind);
-  row.category = CategoryOf(row.group, row.pathUnits);
+  const int group = row.entry.unitGroup;
+  row.category = CategoryOf(group, row.pathUnits);
   if (row.category != nullptr) {
-    const auto found = chosen.find(row.group);
-    row.unit = found != chosen.end() ? found->second : DefaultUnit(*api.GetUnitAPI(), row.group);
+    const auto found = chosen.find(group);
+    row.unit = found != chosen.end() ? found->second : DefaultUnit(*api.GetUnitAPI(), group);
     row.targetUnit = TargetUnitOf(row.unit);
   }
   return row;
@@ -267,7 +208,7 @@ Row RowOf(_Lexo::XLexoAPI& api, int kind, const std::map<int, int>& chosen) {
 
 std::vector<Row> Rows(_Lexo::XLexoAPI& api, const std::map<int, int>& chosen) {
   std::vector<Row> rows;
-  for (int kind : DataKinds(*api.GetDataAPI())) {
+  for (int kind : DataKinds(api)) {
     if (!api.GetSignalKAPI()->GetPath(kind).IsEmpty()) rows.push_back(RowOf(api, kind, chosen));
   }
   return rows;
@@ -281,13 +222,12 @@ Json OrNull(const char* text) { return text == nullptr ? Json(nullptr) : Json(te
 // The names, units, display units and enumeration labels of a row, for the
 // path under the north reference given (0 for the row's own path).
 Json RowMeta(_Lexo::XLexoAPI& api, const Row& row, int north) {
-  XLexoDataAPI& data = *api.GetDataAPI();
-  std::string shortName = Str(data.GetShortName(row.kind));
-  std::string longName = Str(data.GetLongName(row.kind, false));
+  std::string shortName = row.entry.shortName;
+  std::string longName = row.entry.longName;
   if (north != 0) {
     // The magnetic twin of a path is named with its north reference.
-    const std::string northShort = Str(api.GetGeoMagAPI()->GetGeoMagShortName(north));
-    const std::string northLong = Str(api.GetGeoMagAPI()->GetGeoMagLongName(north));
+    const std::string northShort = Utf8OfLibrary(api.GetGeoMagAPI()->GetGeoMagShortName(north));
+    const std::string northLong = Utf8OfLibrary(api.GetGeoMagAPI()->GetGeoMagLongName(north));
     if (!shortName.empty() && !northShort.empty()) shortName += " " + northShort;
     if (!longName.empty() && !northLong.empty()) longName += " (" + northLong + ")";
   }
@@ -304,13 +244,10 @@ Json RowMeta(_Lexo::XLexoAPI& api, const Row& row, int north) {
   }
   Json possible = Json::array();
   Json values = Json::array();
-  for (int value : EnumValues(data, row.kind)) {
-    const std::string signalKValue = Str(api.GetSignalKAPI()->GetEnumSignalKValue(row.kind, value));
-    if (signalKValue.empty()) continue;
-    possible.push_back({{"value", signalKValue},
-                        {"title", Str(data.GetEnumLongName(row.kind, value))},
-                        {"abbrev", Str(data.GetEnumShortName(row.kind, value))}});
-    values.push_back(signalKValue);
+  for (const LabelRow& label : row.entry.labels) {
+    if (label.signalKValue.empty()) continue;
+    possible.push_back({{"value", label.signalKValue}, {"title", label.longName}, {"abbrev", label.shortName}});
+    values.push_back(label.signalKValue);
   }
   if (!values.empty()) {
     meta["possibleValues"] = possible;
@@ -329,7 +266,8 @@ Json SpecProperties(const std::string& valuePath) {
 // The delta of the base deltas: one update of Lexo's own source for the own
 // vessel, with the pack's language. Meta is keyed by path alone (the server
 // applies it in every context), so the paths of another vessel's values are
-// named here too.
+// named here too, but for its design facts (beam, length): the own vessel
+// has them as well, and a target's name would mislabel the boat's own.
 Json BaseDeltas(_Lexo::XLexoAPI& api, const std::vector<Row>& rows, const std::string& language) {
   Json entries = Json::array();
   std::map<std::string, size_t> index;  // path -> its entry
@@ -354,8 +292,9 @@ Json BaseDeltas(_Lexo::XLexoAPI& api, const std::vector<Row>& rows, const std::s
   for (const Row& row : rows) {
     // The server keys meta by the exact path: a * of a device's identifier
     // would name nothing.
-    if (IsIdentityPath(row.path) || row.path.find('*') != std::string::npos) continue;
-    add(row.path, row.valuePath, RowMeta(api, row, 0));
+    if (IsIdentityPath(row.entry.signalKPath) || row.entry.signalKPath.find('*') != std::string::npos) continue;
+    if (row.context == 2 && row.entry.signalKPath.rfind("design.", 0) == 0) continue;
+    add(row.entry.signalKPath, row.valuePath, RowMeta(api, row, 0));
     if (!row.magneticPath.empty()) add(row.magneticPath, row.valuePath, RowMeta(api, row, 2));
   }
   Json update = {{"meta", entries}, {"$source", kSource}};
@@ -366,31 +305,26 @@ Json BaseDeltas(_Lexo::XLexoAPI& api, const std::vector<Row>& rows, const std::s
 // --- The export ---
 
 Json Export(_Lexo::XLexoAPI& api, const std::vector<Row>& rows, const std::string& language) {
-  XLexoDataAPI& data = *api.GetDataAPI();
   XLexoUnitAPI& units = *api.GetUnitAPI();
   Json paths = Json::array();
   std::set<int> groups;
   for (const Row& row : rows) {
     Json values = Json::array();
-    for (int value : EnumValues(data, row.kind)) {
-      const std::string signalKValue = Str(api.GetSignalKAPI()->GetEnumSignalKValue(row.kind, value));
-      if (signalKValue.empty()) continue;
-      values.push_back({{"value", value}, {"signalKValue", signalKValue}});
+    for (const LabelRow& label : row.entry.labels) {
+      if (!label.signalKValue.empty()) values.push_back({{"value", label.value}, {"signalKValue", label.signalKValue}});
     }
     Json labels = Json::array();
-    for (int value : EnumValues(data, row.kind)) {
-      labels.push_back({{"value", value},
-                        {"shortName", Str(data.GetEnumShortName(row.kind, value))},
-                        {"longName", Str(data.GetEnumLongName(row.kind, value))}});
+    for (const LabelRow& label : row.entry.labels) {
+      labels.push_back({{"value", label.value}, {"shortName", label.shortName}, {"longName", label.longName}});
     }
-    if (row.category != nullptr) groups.insert(row.group);
-    paths.push_back({{"kind", row.kind},
-                     {"internalName", Str(data.GetInternalName(row.kind))},
-                     {"shortName", Str(data.GetShortName(row.kind))},
-                     {"longName", Str(data.GetLongName(row.kind, false))},
-                     {"path", row.path},
-                     {"unitGroup", row.group},
-                     {"baseUnit", OrNull(BaseUnitOfKind(api, row.kind))},
+    if (row.category != nullptr) groups.insert(row.entry.unitGroup);
+    paths.push_back({{"kind", row.entry.kind},
+                     {"internalName", row.entry.internalName},
+                     {"shortName", row.entry.shortName},
+                     {"longName", row.entry.longName},
+                     {"path", row.entry.signalKPath},
+                     {"unitGroup", row.entry.unitGroup},
+                     {"baseUnit", OrNull(row.entry.baseUnit)},
                      {"values", values},
                      {"labels", labels},
                      {"language", OrNull(language)},
@@ -411,12 +345,12 @@ Json Export(_Lexo::XLexoAPI& api, const std::vector<Row>& rows, const std::strin
     for (int unit : MembersOf(units, group)) {
       if (!units.IsUnitDisplayedInGroup(unit, group) || TargetUnitOf(unit) == nullptr) continue;
       members.push_back({{"unit", unit},
-                         {"shortName", Str(units.GetUnitShortName(unit))},
-                         {"longName", Str(units.GetUnitLongName(unit))},
+                         {"shortName", Utf8OfLibrary(units.GetUnitShortName(unit))},
+                         {"longName", Utf8OfLibrary(units.GetUnitLongName(unit))},
                          {"targetUnit", TargetUnitOf(unit)}});
     }
     unitGroups.push_back({{"group", group},
-                          {"name", Str(units.GetGroupName(group))},
+                          {"name", Utf8OfLibrary(units.GetGroupName(group))},
                           {"defaultUnit", DefaultUnit(units, group)},
                           {"units", members}});
   }
@@ -424,8 +358,8 @@ Json Export(_Lexo::XLexoAPI& api, const std::vector<Row>& rows, const std::strin
   // device's path as it appears.
   Json templates = Json::array();
   for (const Row& row : rows) {
-    if (row.path.find('*') != std::string::npos && row.member.empty())
-      templates.push_back({{"path", row.path}, {"value", RowMeta(api, row, 0)}});
+    if (row.entry.signalKPath.find('*') != std::string::npos && row.member.empty())
+      templates.push_back({{"path", row.entry.signalKPath}, {"value", RowMeta(api, row, 0)}});
   }
   return {{"format", 1},
           {"language", OrNull(language)},
@@ -781,17 +715,6 @@ int MergeBaseDeltas(const Json& deltas, const std::string& path, std::FILE* out,
 
 // --- The command line ---
 
-// A whole decimal integer, or false.
-bool ParseInt(const std::string& text, int* value) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  const long parsed = std::strtol(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || parsed < INT_MIN || parsed > INT_MAX) return false;
-  *value = static_cast<int>(parsed);
-  return true;
-}
-
 constexpr const char* kUsage =
     "Usage: lexo signalk [--json | --base-deltas | --merge-base-deltas FILE] [--unit GROUP=UNIT ...]\n"
     "The data kinds that have a Signal K path: number, names, path (relative to the vessel;\n"
@@ -908,27 +831,16 @@ int SignalKMain(_Lexo::XLexoAPI& api, bool packRead, const std::vector<std::stri
   }
   const std::vector<Row> rows = Rows(api, chosen);
   if (json || baseDeltas || merge) {
-    const std::string language = Str(api.GetPackAPI()->GetPackLanguage());
+    const std::string language = Utf8OfLibrary(api.GetPackAPI()->GetPackLanguage());
     if (merge) return MergeBaseDeltas(BaseDeltas(api, rows, language), file, out, err);
     const std::string text = json ? Dump(Export(api, rows, language), 2, {{"baseDeltas", kDeltaLevels}})
                                   : Dump(BaseDeltas(api, rows, language), kDeltaLevels);
     std::fprintf(out, "%s\n", text.c_str());
     return 0;
   }
-  XLexoDataAPI& data = *api.GetDataAPI();
-  Table table({{"kind", true},
-               {"internal name", false},
-               {"short name", false},
-               {"long name", false},
-               {"Signal K path", false},
-               {"unit group", true},
-               {"base unit", false}});
-  for (const Row& row : rows) {
-    table.Add({std::to_string(row.kind), Str(data.GetInternalName(row.kind)), Str(data.GetShortName(row.kind)),
-               Str(data.GetLongName(row.kind, false)), row.path,
-               row.group == NoUnitGroup ? std::string() : std::to_string(row.group), BaseUnitOfKind(api, row.kind)});
-  }
-  table.Print(out);
+  std::vector<DataKindRow> entries;
+  for (const Row& row : rows) entries.push_back(row.entry);
+  PrintSignalKTable(entries, out);
   return 0;
 }
 

@@ -3,16 +3,18 @@
 #include <climits>
 #include <set>
 
-#include "Inspect.h"
+#include "LibraryText.h"
 
 namespace lexotool {
-namespace {
+std::string Utf8OfLibrary(const CString& text) { return Utf8OfLibraryText(text.GetStdString()); }
 
-std::vector<unsigned> MembersOf(_Unit::XLexoUnitAPI& units, int group) {
+std::string LibraryForm(const std::string& utf8) { return LibraryTextForm(utf8); }
+
+std::vector<int> MembersOf(_Unit::XLexoUnitAPI& units, int group) {
   CUIntArray members;
   units.GetUnitsOfGroup(group, members);
-  std::vector<unsigned> out;
-  for (int i = 0; i < members.GetSize(); ++i) out.push_back(members[i]);
+  std::vector<int> out;
+  for (int i = 0; i < members.GetSize(); ++i) out.push_back(static_cast<int>(members[i]));
   return out;
 }
 
@@ -24,23 +26,14 @@ std::vector<int> EnumValues(_Donnees::XLexoDataAPI& data, int kind) {
   return out;
 }
 
-// The base unit of a data kind: the one base unit that the units of its
-// unit group convert to; "" when they convert to none (or to two, as the
-// gradient's do).
-std::string BaseUnitOfKind(_Lexo::XLexoAPI& api, int group) {
+std::string BaseUnitOfGroup(_Lexo::XLexoAPI& api, int group) {
   std::set<std::string> bases;
-  for (unsigned member : MembersOf(*api.GetUnitAPI(), group)) {
-    const std::string base = Utf8OfLibrary(api.GetUnitConversionAPI()->GetBaseUnit(static_cast<int>(member)));
+  for (int member : MembersOf(*api.GetUnitAPI(), group)) {
+    const std::string base = Utf8OfLibrary(api.GetUnitConversionAPI()->GetBaseUnit(member));
     if (!base.empty()) bases.insert(base);
   }
   return bases.size() == 1 ? *bases.begin() : std::string();
 }
-
-}  // namespace
-
-std::string Utf8OfLibrary(const CString& text) { return Utf8OfLibraryText(text.GetStdString()); }
-
-std::string LibraryForm(const std::string& utf8) { return LibraryTextForm(utf8); }
 
 // The catalogue (its walk), then the data kinds registered by the host or
 // at start-up, which take -1, -2, ... in turn.
@@ -68,8 +61,7 @@ std::vector<int> Units(_Lexo::XLexoAPI& api) {
   _Unit::XLexoUnitAPI& units = *api.GetUnitAPI();
   std::set<int> found;
   for (int group : UnitGroups(api)) {
-    for (unsigned member : MembersOf(units, group)) {
-      const int unit = static_cast<int>(member);
+    for (int unit : MembersOf(units, group)) {
       if (!units.GetUnitInternalName(unit).IsEmpty()) found.insert(unit);
     }
   }
@@ -96,7 +88,7 @@ DataKindRow ReadDataKind(_Lexo::XLexoAPI& api, int kind) {
   row.longName = Utf8OfLibrary(data.GetLongName(kind, false));
   if (data.HasSecondaryNumber(kind)) row.secondaryNumber = data.GetSecondaryNumberFromType(kind);
   row.unitGroup = api.GetUnitConversionAPI()->GetUnitGroupOfType(kind);
-  row.baseUnit = BaseUnitOfKind(api, row.unitGroup);
+  row.baseUnit = BaseUnitOfGroup(api, row.unitGroup);
   row.signalKPath = Utf8OfLibrary(signalk.GetPath(kind));
   for (int value : EnumValues(data, kind)) {
     row.labels.push_back(LabelRow{value, Utf8OfLibrary(data.GetEnumShortName(kind, value)),
@@ -124,8 +116,7 @@ GroupRow ReadGroup(_Lexo::XLexoAPI& api, int group) {
   GroupRow row;
   row.group = group;
   row.name = Utf8OfLibrary(units.GetGroupName(group));
-  for (unsigned member : MembersOf(units, group)) {
-    const int unit = static_cast<int>(member);
+  for (int unit : MembersOf(units, group)) {
     row.members.push_back(GroupMember{unit, units.IsUnitDisplayedInGroup(unit, group),
                                       !units.GetUnitInternalName(unit).IsEmpty(),
                                       Utf8OfLibrary(units.GetUnitShortName(unit))});

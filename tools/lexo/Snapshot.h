@@ -73,6 +73,14 @@ std::vector<int> Units(_Lexo::XLexoAPI& api);
 std::vector<int> UnitGroups(_Lexo::XLexoAPI& api);
 std::vector<int> NorthReferences(_Lexo::XLexoAPI& api);
 
+// The members of a unit group and the coded values of a data kind, in the
+// library's order.
+std::vector<int> MembersOf(_Unit::XLexoUnitAPI& units, int group);
+std::vector<int> EnumValues(_Donnees::XLexoDataAPI& data, int kind);
+// The one base unit that the units of a group convert to; "" when they
+// convert to none (or to two, as the gradient's do).
+std::string BaseUnitOfGroup(_Lexo::XLexoAPI& api, int group);
+
 DataKindRow ReadDataKind(_Lexo::XLexoAPI& api, int kind);
 UnitRow ReadUnit(_Lexo::XLexoAPI& api, int unit);
 GroupRow ReadGroup(_Lexo::XLexoAPI& api, int group);

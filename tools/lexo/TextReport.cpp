@@ -61,6 +61,21 @@ void PrintDataTable(const std::vector<DataKindRow>& rows, std::FILE* out) {
   table.Print(out);
 }
 
+void PrintSignalKTable(const std::vector<DataKindRow>& rows, std::FILE* out) {
+  Table table({{"kind", true},
+               {"internal name", false},
+               {"short name", false},
+               {"long name", false},
+               {"Signal K path", false},
+               {"unit group", true},
+               {"base unit", false}});
+  for (const DataKindRow& row : rows) {
+    table.Add({std::to_string(row.kind), row.internalName, row.shortName, row.longName, row.signalKPath,
+               UnitGroupCell(row), row.baseUnit});
+  }
+  table.Print(out);
+}
+
 void PrintUnitTable(const std::vector<UnitRow>& rows, std::FILE* out) {
   Table table({{"unit", true},
                {"internal name", false},

@@ -12,6 +12,8 @@
 namespace lexotool {
 
 void PrintDataTable(const std::vector<DataKindRow>& rows, std::FILE* out);
+// The data kinds that have a Signal K path, with their path and units.
+void PrintSignalKTable(const std::vector<DataKindRow>& rows, std::FILE* out);
 void PrintUnitTable(const std::vector<UnitRow>& rows, std::FILE* out);
 void PrintGroupTable(const std::vector<GroupRow>& rows, std::FILE* out);
 void PrintNorthTable(const std::vector<NorthRow>& rows, std::FILE* out);

@@ -57,6 +57,16 @@ bool Convert(int fromUnit, int toUnit, double value, double& result) {
     result = value;
     return true;
   }
+  for (const tables::UnitRatioRow* pair = tables::UnitRatiosBegin(); pair != tables::UnitRatiosEnd(); ++pair) {
+    if (pair->from == fromUnit && pair->to == toUnit) {
+      result = value * pair->ratio;
+      return true;
+    }
+    if (pair->from == toUnit && pair->to == fromUnit) {
+      result = value / pair->ratio;
+      return true;
+    }
+  }
   double base = Up(*from, value);
   if (fromUnit == tables::kSlopeTangentUnit && toUnit == tables::kSlopeAngleUnit) {
     base = std::atan(base);
