@@ -647,6 +647,10 @@ int MergeBaseDeltas(const Json& deltas, const std::string& path, std::FILE* out,
     const size_t line = LineOf(text, e.byte > 0 ? e.byte - 1 : 0);
     std::fprintf(err, "lexo: %s:%zu: not JSON, nothing written.\n", Printable(path).c_str(), line);
     return 2;
+  } catch (const Json::out_of_range&) {
+    // A number too large for a double stops the parse with an error of its own.
+    std::fprintf(err, "lexo: %s: holds a number out of range, nothing written.\n", Printable(path).c_str());
+    return 2;
   }
   if (!document.is_array()) {
     std::fprintf(err, "lexo: %s:%zu: not an array of deltas, nothing written.\n", Printable(path).c_str(),
