@@ -93,16 +93,16 @@ uint32_t NextFoldedUnit(const Byte*& p, const Byte* end) {
   return Apply(cp, CaseDeltaOf(cp).fold);
 }
 
-// Writes the fold key of [p, end) to the sink: folded code points as UTF-8, a
-// stray byte as 0xFF and the byte, which no UTF-8 sequence contains, so that
-// distinct unit sequences never give the same key. Sink::Room(out) returns
-// where to go on writing, with room for at least 16 more bytes.
 // The folded code point of the two-byte sequence at p.
 uint32_t FoldTwoByte(const Byte* p) {
   const uint32_t cp = ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu);
   return Apply(cp, CaseDeltaOf(cp).fold);
 }
 
+// Writes the fold key of [p, end) to the sink: folded code points as UTF-8, a
+// stray byte as 0xFF and the byte, which no UTF-8 sequence contains, so that
+// distinct unit sequences never give the same key. Sink::Room(out) returns
+// where to go on writing, with room for at least 16 more bytes.
 template <class Sink>
 char* WriteFoldKey(const Byte* p, const Byte* end, char* out, Sink& sink) {
   while (p < end) {
