@@ -120,6 +120,8 @@ char* WriteFoldKey(const Byte* p, const Byte* end, char* out, Sink& sink) {
     // At most seven ASCII bytes, then other units.
     for (; p < end && *p < 0x80; ++p) *out++ = AsciiLower(*p);
     if (p == end) break;
+    // The ASCII run took up to seven bytes of the sink's room.
+    out = sink.Room(out);
     // Up to four two-byte characters (Latin, Greek, Cyrillic, Armenian...),
     // decoded and written here: each folds to at most three bytes.
     int twoByte = 0;
