@@ -1,5 +1,7 @@
 #include "pe/ResourceStringBlock.h"
 
+#include <cstring>
+
 #include "pe/ResourceBytes.h"
 #include "text/Utf8.h"
 
@@ -17,6 +19,18 @@ uint64_t UnitsWanted(uint64_t length, size_t max_chars) {
   return max_chars < length / 2 + 1 ? static_cast<uint64_t>(max_chars) * 2 : length;
 }
 
+// Whether the four code units at raw are ASCII other than U+0000: what most
+// texts are made of, counted and copied four at a time.
+// (Read as one word: a unit is ASCII when its high nine bits are clear, and
+// not U+0000 when adding 0x7FFF sets its top bit. On a big-endian machine no
+// word passes, and the units go one by one.)
+bool FourAscii(const unsigned char* raw) {
+  uint64_t word;
+  std::memcpy(&word, raw, sizeof word);
+  constexpr uint64_t kTop = 0x8000800080008000;
+  return (word & 0xFF80FF80FF80FF80) == 0 && ((word + 0x7FFF7FFF7FFF7FFF) & kTop) == kTop;
+}
+
 }  // namespace
 
 std::string DecodeUtf16(const unsigned char* raw, uint64_t units, size_t max_chars) {
@@ -26,6 +40,12 @@ std::string DecodeUtf16(const unsigned char* raw, uint64_t units, size_t max_cha
   size_t bytes = 0;
   uint64_t end = 0;
   for (size_t chars = 0; end < units && chars < max_chars; ++chars) {
+    if (units - end >= 4 && max_chars - chars >= 4 && FourAscii(raw + end * 2)) {
+      end += 4;
+      bytes += 4;
+      chars += 3;
+      continue;
+    }
     const uint32_t unit = Le16(raw + end * 2);
     if (unit == 0) break;
     ++end;
@@ -43,6 +63,12 @@ std::string DecodeUtf16(const unsigned char* raw, uint64_t units, size_t max_cha
   std::string out(bytes, '\0');
   char* o = out.data();
   for (uint64_t i = 0; i < end; ++i) {
+    if (end - i >= 4 && FourAscii(raw + i * 2)) {
+      for (int k = 0; k < 4; ++k) o[k] = static_cast<char>(raw[(i + k) * 2]);
+      o += 4;
+      i += 3;
+      continue;
+    }
     uint32_t cp = Le16(raw + i * 2);
     if (cp < 0x80) {
       *o++ = static_cast<char>(cp);
@@ -81,19 +107,28 @@ ResourceReason ReadBlockString(const unsigned char* data, uint64_t size, uint32_
 
 ResourceReason ParseStringBlock(const unsigned char* data, uint64_t size, size_t max_chars,
                                 std::vector<std::string>* strings, uint32_t* first_truncated) {
-  strings->assign(kStringsPerBlock, std::string());
+  // Each string made in its place; those past a cut stay empty.
+  strings->clear();
+  strings->reserve(kStringsPerBlock);
+  ResourceReason reason = ResourceReason::kNone;
   uint64_t pos = 0;
   for (uint32_t i = 0; i < kStringsPerBlock; ++i) {
     const uint64_t length = size - pos < 2 ? 0 : Le16(data + pos);
     if (size - pos < 2 || length * 2 > size - pos - 2) {
       if (first_truncated != nullptr) *first_truncated = i;
-      return ResourceReason::kTruncatedBlock;
+      reason = ResourceReason::kTruncatedBlock;
+      break;
     }
     pos += 2;
-    if (length != 0) (*strings)[i] = DecodeUtf16(data + pos, UnitsWanted(length, max_chars), max_chars);
+    if (length != 0) {
+      strings->push_back(DecodeUtf16(data + pos, UnitsWanted(length, max_chars), max_chars));
+    } else {
+      strings->emplace_back();
+    }
     pos += length * 2;
   }
-  return ResourceReason::kNone;
+  strings->resize(kStringsPerBlock);
+  return reason;
 }
 
 }  // namespace platform
