@@ -78,8 +78,9 @@ std::string ComposeString(const StringSource& source, const unsigned* ids, size_
 }
 
 std::string ComposeString(PackEnv& env, const unsigned* ids, size_t count) {
-  const std::unique_ptr<StringSource> source = env.OpenSource();
-  return ComposeString(*source, ids, count);
+  std::string text;
+  WithOneOpening(env, [&](const StringSource& source) { text = ComposeString(source, ids, count); });
+  return text;
 }
 
 std::string ComposeString(PackEnv& env, std::initializer_list<unsigned> ids) {
