@@ -36,54 +36,71 @@ bool FourAscii(const unsigned char* raw) {
 std::string DecodeUtf16(const unsigned char* raw, uint64_t units, size_t max_chars) {
   // Two passes: the UTF-8 length of the characters taken (up to the first
   // U+0000, at most max_chars), then the text written into a string of
-  // exactly that length. An unpaired surrogate becomes U+FFFD.
+  // exactly that length. An unpaired surrogate becomes U+FFFD. Runs of ASCII
+  // go four units at a time; the other characters one at a time, up to the
+  // next two ASCII ones, so that a text mostly outside ASCII pays little for
+  // the runs.
   size_t bytes = 0;
   uint64_t end = 0;
-  for (size_t chars = 0; end < units && chars < max_chars; ++chars) {
-    if (units - end >= 4 && max_chars - chars >= 4 && FourAscii(raw + end * 2)) {
+  size_t chars = 0;
+  bool ended = false;  // at U+0000
+  while (!ended && end < units && chars < max_chars) {
+    while (units - end >= 4 && max_chars - chars >= 4 && FourAscii(raw + end * 2)) {
       end += 4;
       bytes += 4;
-      chars += 3;
-      continue;
+      chars += 4;
     }
-    const uint32_t unit = Le16(raw + end * 2);
-    if (unit == 0) break;
-    ++end;
-    if (unit < 0x80) {
-      bytes += 1;
-    } else if (unit < 0x800) {
-      bytes += 2;
-    } else if (unit >= 0xD800 && unit <= 0xDBFF && end < units && (Le16(raw + end * 2) & 0xFC00) == 0xDC00) {
-      bytes += 4;
+    while (end < units && chars < max_chars) {
+      const uint32_t unit = Le16(raw + end * 2);
+      if (unit == 0) {
+        ended = true;
+        break;
+      }
       ++end;
-    } else {
-      bytes += 3;
+      ++chars;
+      if (unit < 0x80) {
+        bytes += 1;
+        if (end < units && Le16(raw + end * 2) < 0x80) break;  // a run may follow
+        continue;
+      }
+      if (unit < 0x800) {
+        bytes += 2;
+      } else if (unit >= 0xD800 && unit <= 0xDBFF && end < units && (Le16(raw + end * 2) & 0xFC00) == 0xDC00) {
+        bytes += 4;
+        ++end;
+      } else {
+        bytes += 3;
+      }
     }
   }
   std::string out(bytes, '\0');
   char* o = out.data();
-  for (uint64_t i = 0; i < end; ++i) {
-    if (end - i >= 4 && FourAscii(raw + i * 2)) {
+  uint64_t i = 0;
+  while (i < end) {
+    while (end - i >= 4 && FourAscii(raw + i * 2)) {
       for (int k = 0; k < 4; ++k) o[k] = static_cast<char>(raw[(i + k) * 2]);
       o += 4;
-      i += 3;
-      continue;
+      i += 4;
     }
-    uint32_t cp = Le16(raw + i * 2);
-    if (cp < 0x80) {
-      *o++ = static_cast<char>(cp);
-      continue;
-    }
-    if (cp >= 0xD800 && cp <= 0xDFFF) {
-      const uint32_t next = cp <= 0xDBFF && i + 1 < end ? Le16(raw + (i + 1) * 2) : 0;
-      if ((next & 0xFC00) == 0xDC00) {
-        cp = 0x10000 + ((cp - 0xD800) << 10) + (next - 0xDC00);
-        ++i;
-      } else {
-        cp = 0xFFFD;
+    while (i < end) {
+      uint32_t cp = Le16(raw + i * 2);
+      ++i;
+      if (cp < 0x80) {
+        *o++ = static_cast<char>(cp);
+        if (i < end && Le16(raw + i * 2) < 0x80) break;
+        continue;
       }
+      if (cp >= 0xD800 && cp <= 0xDFFF) {
+        const uint32_t next = cp <= 0xDBFF && i < end ? Le16(raw + i * 2) : 0;
+        if ((next & 0xFC00) == 0xDC00) {
+          cp = 0x10000 + ((cp - 0xD800) << 10) + (next - 0xDC00);
+          ++i;
+        } else {
+          cp = 0xFFFD;
+        }
+      }
+      o += utf8::Encode(cp, o);
     }
-    o += utf8::Encode(cp, o);
   }
   return out;
 }
