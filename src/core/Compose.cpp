@@ -66,7 +66,8 @@ std::string ComposeString(const StringSource& source, const unsigned* ids, size_
     std::string piece = source.GetString(ids[i]);
     text::TrimRight(text);
     text::TrimLeft(piece);
-    if (ReplaceAll(text, "%1", piece) || ReplaceAll(text, "%2", piece)) continue;
+    const bool placeholders = text.find('%') != std::string::npos;
+    if (placeholders && (ReplaceAll(text, "%1", piece) || ReplaceAll(text, "%2", piece))) continue;
     if (text.empty()) {
       text = std::move(piece);
     } else {
