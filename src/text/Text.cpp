@@ -294,6 +294,24 @@ bool SameFoldKey(const std::string& a, const std::string& b) {
   return EqualFolded(Begin(a), End(a), Begin(b), End(b));
 }
 
+bool IsAscii(std::string_view s) { return AsciiPrefix(Begin(s), End(s)) == s.size(); }
+
+bool IsAsciiFoldKeyOf(std::string_view key, std::string_view name) {
+  const size_t n = name.size();
+  if (key.size() != n) return false;
+  if (n < 8) {
+    for (size_t i = 0; i < n; ++i) {
+      if (AsciiLower(static_cast<Byte>(name[i])) != key[i]) return false;
+    }
+    return true;
+  }
+  // Whole words, the last one overlapping the one before.
+  for (size_t i = 0; i + 8 < n; i += 8) {
+    if (Lower8(Word(Begin(name) + i)) != Word(Begin(key) + i)) return false;
+  }
+  return Lower8(Word(Begin(name) + n - 8)) == Word(Begin(key) + n - 8);
+}
+
 std::string ToUpper(const std::string& s) {
   const Byte* p = Begin(s);
   const Byte* const end = End(s);

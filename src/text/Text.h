@@ -73,6 +73,12 @@ void FoldKeyInto(std::string_view s, FoldBuffer& key);
 // argument once (FoldKeyInto), hash the key and compare keys bytewise.
 size_t HashFoldKey(std::string_view key);
 
+// Whether s has no byte outside ASCII.
+bool IsAscii(std::string_view s);
+// For ASCII text name of key's size: whether key is FoldKey(name) (name
+// lowered), without making it.
+bool IsAsciiFoldKeyOf(std::string_view key, std::string_view name);
+
 // s with every letter in upper case (simple Unicode mapping: "é" -> "É"; on
 // Windows the system's upper-casing of the ANSI code page).
 std::string ToUpper(const std::string& s);

@@ -20,5 +20,17 @@ void FoldKeyInto(std::string_view s, FoldBuffer& key) {
 
 size_t HashFoldKey(std::string_view key) { return std::hash<std::string_view>()(key); }
 
+bool IsAscii(std::string_view s) {
+  for (const char c : s) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+// The system's upper-casing decides, for ASCII letters too.
+bool IsAsciiFoldKeyOf(std::string_view key, std::string_view name) {
+  return key.size() == name.size() && key == FoldKey(std::string(name));
+}
+
 }  // namespace text
 }  // namespace lexo
