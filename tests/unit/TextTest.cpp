@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace {
@@ -85,6 +86,27 @@ TEST(TextTest, FoldKeyIntoAndHashFoldKeyAgreeWithFoldKey) {
       EXPECT_EQ(lexo::text::FoldHash(ToUpper(s)), lexo::text::FoldHash(s)) << s.substr(0, 40);
     }
   }
+}
+
+// The lowered ASCII name is its key, and only its key, at every length
+// around the word size.
+TEST(TextTest, IsAsciiFoldKeyOfAgreesWithFoldKey) {
+  std::mt19937 rng(7);
+  for (int round = 0; round < 2000; ++round) {
+    std::string name(rng() % 27, ' ');
+    for (char& c : name) c = static_cast<char>(rng() % 128);
+    ASSERT_TRUE(lexo::text::IsAscii(name));
+    const std::string key = FoldKey(name);
+    ASSERT_TRUE(lexo::text::IsAsciiFoldKeyOf(key, name)) << name;
+    ASSERT_TRUE(lexo::text::IsAsciiFoldKeyOf(key, ToUpper(name))) << name;
+    if (name.empty()) continue;
+    std::string other = key;
+    other[rng() % other.size()] ^= static_cast<char>(1 + rng() % 127);
+    ASSERT_EQ(lexo::text::IsAsciiFoldKeyOf(other, name), other == key) << name;
+    ASSERT_FALSE(lexo::text::IsAsciiFoldKeyOf(key + "a", name)) << name;
+  }
+  EXPECT_FALSE(lexo::text::IsAscii("cafÃ©"));
+  EXPECT_FALSE(lexo::text::IsAscii("abcdefghÿ"));
 }
 
 // A view that cuts a sequence is read up to its end only: the cut sequence
