@@ -44,16 +44,13 @@ class CNameKey {
   std::string_view Name() const { return m_name; }
   std::string_view View() const {
     if (m_match == NameMatch::kExact) return m_name;
-    if (!m_folded) {
-      text::FoldKeyInto(m_name, m_buffer);
-      m_key = m_buffer.View();
-      m_folded = true;
-    }
+    if (!m_folded) Fold();
     return m_key;
   }
   uint32_t Hash() const {
     if (!m_hashed) {
-      m_hash = HashOf(View());
+      const std::string_view key = View();  // may hash it too
+      if (!m_hashed) m_hash = HashOf(key);
       m_hashed = true;
     }
     return m_hash;
@@ -83,12 +80,23 @@ class CNameKey {
     m_folded = m_hashed = true;
   }
 
-  static uint32_t HashOf(std::string_view key) {
-    const uint64_t h = text::HashFoldKey(key);
-    return static_cast<uint32_t>(h ^ (h >> 32));
-  }
+  static uint32_t HashOf(std::string_view key) { return Narrow(text::HashFoldKey(key)); }
 
  private:
+  static uint32_t Narrow(uint64_t h) { return static_cast<uint32_t>(h ^ (h >> 32)); }
+
+  void Fold() const {
+    if (IsAscii()) {
+      // Folded and hashed in one pass.
+      m_hash = Narrow(text::FoldAsciiKeyInto(m_name, m_buffer));
+      m_hashed = true;
+    } else {
+      text::FoldKeyInto(m_name, m_buffer);
+    }
+    m_key = m_buffer.View();
+    m_folded = true;
+  }
+
   std::string_view m_name;
   NameMatch m_match;
   mutable text::FoldBuffer m_buffer;

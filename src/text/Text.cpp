@@ -155,15 +155,24 @@ struct WholeBuffer {
   char* Room(char* out) const { return out; }
 };
 
-// Up to eight bytes from p (n of them when n < 8), the rest zero.
+// Up to eight bytes from p (n of them when n < 8), the rest zero, read
+// without a loop: two overlapping halves, or the first, middle and last byte.
 uint64_t Load8(const char* p, size_t n) {
   uint64_t word = 0;
   if (n >= 8) {
     std::memcpy(&word, p, 8);
     return word;
   }
-  for (size_t i = 0; i < n; ++i) word |= uint64_t{static_cast<Byte>(p[i])} << (8 * i);
-  return word;
+  const Byte* const b = reinterpret_cast<const Byte*>(p);
+  if (n >= 4) {
+    uint32_t low;
+    uint32_t high;
+    std::memcpy(&low, b, 4);
+    std::memcpy(&high, b + n - 4, 4);
+    return low | (uint64_t{high} << (8 * (n - 4)));
+  }
+  if (n == 0) return 0;
+  return b[0] | (uint64_t{b[n / 2]} << (8 * (n / 2))) | (uint64_t{b[n - 1]} << (8 * (n - 1)));
 }
 
 // Mixes one word into a running hash.
@@ -262,6 +271,21 @@ std::string FoldKey(const std::string& s) {
 
 size_t HashFoldKey(std::string_view key) { return HashKey(key.data(), key.size()); }
 
+size_t FoldAsciiKeyInto(std::string_view s, FoldBuffer& key) {
+  // Lowered, written and hashed a word at a time, as HashKey hashes the key;
+  // the buffer has room for the last word whole.
+  const size_t n = s.size();
+  char* const out = key.Reset((n + 7) & ~size_t{7});
+  uint64_t hash = kHashSeed;
+  for (size_t i = 0; i < n; i += 8) {
+    const uint64_t lowered = Lower8(Load8(s.data() + i, n - i));
+    std::memcpy(out + i, &lowered, 8);
+    hash = Mix(hash, lowered);
+  }
+  key.SetSize(n);
+  return static_cast<size_t>(Mix(hash, n));
+}
+
 size_t FoldHash(const std::string& s) {
   // ASCII text is lowered and hashed eight bytes at a time; from the first
   // word with another byte on, the key is folded into a small buffer and
@@ -294,18 +318,35 @@ bool SameFoldKey(const std::string& a, const std::string& b) {
   return EqualFolded(Begin(a), End(a), Begin(b), End(b));
 }
 
-bool IsAscii(std::string_view s) { return AsciiPrefix(Begin(s), End(s)) == s.size(); }
+// Every byte of [p, p + n), n < 8, in a word whose layout depends on n only:
+// two overlapping halves, or the first, middle and last byte. Two texts of
+// the same length are equal exactly when these words are.
+uint64_t Gather(const Byte* p, size_t n) {
+  if (n >= 4) {
+    uint32_t low;
+    uint32_t high;
+    std::memcpy(&low, p, 4);
+    std::memcpy(&high, p + n - 4, 4);
+    return low | (uint64_t{high} << 32);
+  }
+  if (n == 0) return 0;
+  return p[0] | (uint64_t{p[n / 2]} << 8) | (uint64_t{p[n - 1]} << 16);
+}
+
+bool IsAscii(std::string_view s) {
+  const Byte* const p = Begin(s);
+  const size_t n = s.size();
+  if (n < 8) return (Gather(p, n) & kHighBits) == 0;
+  // Whole words, the last one overlapping the one before.
+  uint64_t bits = Word(p + n - 8);
+  for (size_t i = 0; i + 8 < n; i += 8) bits |= Word(p + i);
+  return (bits & kHighBits) == 0;
+}
 
 bool IsAsciiFoldKeyOf(std::string_view key, std::string_view name) {
   const size_t n = name.size();
   if (key.size() != n) return false;
-  if (n < 8) {
-    for (size_t i = 0; i < n; ++i) {
-      if (AsciiLower(static_cast<Byte>(name[i])) != key[i]) return false;
-    }
-    return true;
-  }
-  // Whole words, the last one overlapping the one before.
+  if (n < 8) return Lower8(Gather(Begin(name), n)) == Gather(Begin(key), n);
   for (size_t i = 0; i + 8 < n; i += 8) {
     if (Lower8(Word(Begin(name) + i)) != Word(Begin(key) + i)) return false;
   }

@@ -20,6 +20,11 @@ void FoldKeyInto(std::string_view s, FoldBuffer& key) {
 
 size_t HashFoldKey(std::string_view key) { return std::hash<std::string_view>()(key); }
 
+size_t FoldAsciiKeyInto(std::string_view s, FoldBuffer& key) {
+  FoldKeyInto(s, key);
+  return HashFoldKey(key.View());
+}
+
 bool IsAscii(std::string_view s) {
   for (const char c : s) {
     if (static_cast<unsigned char>(c) >= 0x80) return false;

@@ -105,8 +105,30 @@ TEST(TextTest, IsAsciiFoldKeyOfAgreesWithFoldKey) {
     ASSERT_EQ(lexo::text::IsAsciiFoldKeyOf(other, name), other == key) << name;
     ASSERT_FALSE(lexo::text::IsAsciiFoldKeyOf(key + "a", name)) << name;
   }
-  EXPECT_FALSE(lexo::text::IsAscii("cafÃ©"));
-  EXPECT_FALSE(lexo::text::IsAscii("abcdefghÿ"));
+  for (size_t size = 1; size <= 20; ++size) {
+    for (size_t at = 0; at < size; ++at) {
+      std::string text(size, 'a');
+      text[at] = '\x80';
+      EXPECT_FALSE(lexo::text::IsAscii(text)) << size << " " << at;
+    }
+  }
+}
+
+// The ASCII key made and hashed in one pass is the key and hash made in
+// two, at every length around the word size and past the inline room.
+TEST(TextTest, FoldAsciiKeyIntoAgreesWithFoldKeyInto) {
+  std::mt19937 rng(11);
+  lexo::text::FoldBuffer one;
+  lexo::text::FoldBuffer two;
+  for (int round = 0; round < 3000; ++round) {
+    std::string name(round % 3 == 0 ? rng() % 400 : rng() % 40, ' ');
+    for (char& c : name) c = static_cast<char>(rng() % 128);
+    const size_t hash = lexo::text::FoldAsciiKeyInto(name, one);
+    lexo::text::FoldKeyInto(name, two);
+    ASSERT_EQ(one.View(), two.View()) << name;
+    ASSERT_EQ(hash, lexo::text::HashFoldKey(two.View())) << name;
+    ASSERT_EQ(hash, lexo::text::FoldHash(name)) << name;
+  }
 }
 
 // A view that cuts a sequence is read up to its end only: the cut sequence
