@@ -326,7 +326,7 @@ class CNameIndex {
   }
 
  private:
-  static constexpr size_t kCompareBelow = 4;
+  static constexpr size_t kCompareBelow = 8;
   static constexpr size_t kSpelledNames = 4096;
   // Up to this many spellings are compared one by one, without hashing.
   static constexpr size_t kScanSpellings = 8;

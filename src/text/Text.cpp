@@ -318,35 +318,10 @@ bool SameFoldKey(const std::string& a, const std::string& b) {
   return EqualFolded(Begin(a), End(a), Begin(b), End(b));
 }
 
-// Every byte of [p, p + n), n < 8, in a word whose layout depends on n only:
-// two overlapping halves, or the first, middle and last byte. Two texts of
-// the same length are equal exactly when these words are.
-uint64_t Gather(const Byte* p, size_t n) {
-  if (n >= 4) {
-    uint32_t low;
-    uint32_t high;
-    std::memcpy(&low, p, 4);
-    std::memcpy(&high, p + n - 4, 4);
-    return low | (uint64_t{high} << 32);
-  }
-  if (n == 0) return 0;
-  return p[0] | (uint64_t{p[n / 2]} << 8) | (uint64_t{p[n - 1]} << 16);
-}
-
-bool IsAscii(std::string_view s) {
-  const Byte* const p = Begin(s);
-  const size_t n = s.size();
-  if (n < 8) return (Gather(p, n) & kHighBits) == 0;
-  // Whole words, the last one overlapping the one before.
-  uint64_t bits = Word(p + n - 8);
-  for (size_t i = 0; i + 8 < n; i += 8) bits |= Word(p + i);
-  return (bits & kHighBits) == 0;
-}
-
 bool IsAsciiFoldKeyOf(std::string_view key, std::string_view name) {
   const size_t n = name.size();
   if (key.size() != n) return false;
-  if (n < 8) return Lower8(Gather(Begin(name), n)) == Gather(Begin(key), n);
+  if (n < 8) return Lower8(Load8(name.data(), n)) == Load8(key.data(), n);
   for (size_t i = 0; i + 8 < n; i += 8) {
     if (Lower8(Word(Begin(name) + i)) != Word(Begin(key) + i)) return false;
   }

@@ -8,6 +8,8 @@
 #define LEXO_PLATFORM_TEXT_H_
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,8 +79,37 @@ size_t FoldAsciiKeyInto(std::string_view s, FoldBuffer& key);
 // argument once (FoldKeyInto), hash the key and compare keys bytewise.
 size_t HashFoldKey(std::string_view key);
 
-// Whether s has no byte outside ASCII.
-bool IsAscii(std::string_view s);
+// Whether s has no byte outside ASCII (inline: lookups ask it of every
+// argument). Whole words, the last one overlapping the one before; a text
+// shorter than a word as two overlapping halves, or its first, middle and
+// last byte.
+inline bool IsAscii(std::string_view s) {
+  constexpr uint64_t kHigh8 = 0x8080808080808080ull;
+  constexpr uint32_t kHigh4 = 0x80808080u;
+  const char* const p = s.data();
+  const size_t n = s.size();
+  if (n >= 8) {
+    uint64_t bits;
+    std::memcpy(&bits, p + n - 8, 8);
+    for (size_t i = 0; i + 8 < n; i += 8) {
+      uint64_t word;
+      std::memcpy(&word, p + i, 8);
+      bits |= word;
+    }
+    return (bits & kHigh8) == 0;
+  }
+  if (n >= 4) {
+    uint32_t low;
+    uint32_t high;
+    std::memcpy(&low, p, 4);
+    std::memcpy(&high, p + n - 4, 4);
+    return ((low | high) & kHigh4) == 0;
+  }
+  if (n == 0) return true;
+  return ((static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) |
+           static_cast<unsigned char>(p[n - 1])) &
+          0x80) == 0;
+}
 // For ASCII text name of key's size: whether key is FoldKey(name) (name
 // lowered), without making it.
 bool IsAsciiFoldKeyOf(std::string_view key, std::string_view name);

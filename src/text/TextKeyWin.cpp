@@ -25,13 +25,6 @@ size_t FoldAsciiKeyInto(std::string_view s, FoldBuffer& key) {
   return HashFoldKey(key.View());
 }
 
-bool IsAscii(std::string_view s) {
-  for (const char c : s) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
-}
-
 // The system's upper-casing decides, for ASCII letters too.
 bool IsAsciiFoldKeyOf(std::string_view key, std::string_view name) {
   return key.size() == name.size() && key == FoldKey(std::string(name));
