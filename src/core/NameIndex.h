@@ -143,6 +143,12 @@ class CTextStore {
   size_t m_nextChunk = 1024;
 };
 
+#if defined(__GNUC__)
+#define LEXO_NOINLINE __attribute__((noinline))
+#else
+#define LEXO_NOINLINE
+#endif
+
 // Starts fetching the memory at p, which a lookup reads next.
 inline void PrefetchAt(const void* p) {
 #if defined(__GNUC__)
@@ -262,33 +268,17 @@ class CNameIndex {
   // can start fetching it while the key is compared.
   template <class Candidate>
   const Value* Find(const CNameKey& key, Candidate candidate) const {
-    if (m_used == 0) return nullptr;
-    if (!m_spellings.empty() && !key.IsAscii()) {
-      if (const Spelling* spelling = FindSpelling(key)) return &Teach(key, *spelling).value;
-    }
-    // A few keys are compared faster than one is hashed; an ASCII name,
-    // lowered as it is compared, faster than it is folded.
-    if (m_used <= kCompareBelow && !key.Folded() && key.IsAscii()) {
-      const std::string_view name = key.Name();
-      for (size_t n = 0; n < m_used; ++n) {
-        const Slot& slot = m_slots[m_few[n]];
-        if (slot.size == name.size() && text::IsAsciiFoldKeyOf({slot.key, slot.size}, name)) return &slot.value;
-      }
-      return nullptr;
+    if (m_used <= kCompareBelow || (!m_spellings.empty() && !key.IsAscii())) {
+      const Slot* found = nullptr;
+      if (FindWithoutProbe(key, &found)) return found == nullptr ? nullptr : &found->value;
     }
     const std::string_view k = key.View();
-    if (m_used <= kCompareBelow) {
-      for (size_t n = 0; n < m_used; ++n) {
-        const Slot& slot = m_slots[m_few[n]];
-        if (slot.size == k.size() && std::memcmp(slot.key, k.data(), k.size()) == 0) return &slot.value;
-      }
-      return nullptr;
-    }
+    const uint32_t hash = key.Hash();
     const size_t mask = m_slots.size() - 1;
-    for (size_t i = key.Hash() & mask;; i = (i + 1) & mask) {
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
       const Slot& slot = m_slots[i];
       if (slot.key == nullptr) return nullptr;
-      if (slot.hash != key.Hash() || slot.size != k.size()) continue;
+      if (slot.hash != hash || slot.size != k.size()) continue;
       candidate(slot.value);
       if (std::memcmp(slot.key, k.data(), k.size()) == 0) return &slot.value;
     }
@@ -351,6 +341,41 @@ class CNameIndex {
 
   static bool Spells(const Spelling& spelling, const char* text, size_t size) {
     return spelling.size == size && std::memcmp(spelling.text, text, size) == 0;
+  }
+
+  // The lookups that need no probe: among the spellings, and in a table of a
+  // few names, which are compared faster than one is hashed (an ASCII name
+  // lowered as it is compared, faster than it is folded). Whether it
+  // answered, with the slot found or null in *found. Kept out of line, so
+  // that the probe is inlined where it is used.
+  LEXO_NOINLINE bool FindWithoutProbe(const CNameKey& key, const Slot** found) const {
+    if (!m_spellings.empty() && !key.IsAscii()) {
+      if (const Spelling* spelling = FindSpelling(key)) {
+        *found = &Teach(key, *spelling);
+        return true;
+      }
+    }
+    if (m_used > kCompareBelow) return false;
+    if (!key.Folded() && key.IsAscii()) {
+      const std::string_view name = key.Name();
+      for (size_t n = 0; n < m_used; ++n) {
+        const Slot& slot = m_slots[m_few[n]];
+        if (slot.size == name.size() && text::IsAsciiFoldKeyOf({slot.key, slot.size}, name)) {
+          *found = &slot;
+          return true;
+        }
+      }
+      return true;
+    }
+    const std::string_view k = key.View();
+    for (size_t n = 0; n < m_used; ++n) {
+      const Slot& slot = m_slots[m_few[n]];
+      if (slot.size == k.size() && std::memcmp(slot.key, k.data(), k.size()) == 0) {
+        *found = &slot;
+        return true;
+      }
+    }
+    return true;
   }
 
   // The slot of spelling's key, whose key and hash key learns.

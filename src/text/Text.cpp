@@ -187,7 +187,15 @@ constexpr uint64_t kHashSeed = 0x243F6A8885A308D3ull;
 // bytes count).
 size_t HashKey(const char* p, size_t n) {
   uint64_t hash = kHashSeed;
-  for (size_t i = 0; i < n; i += 8) hash = Mix(hash, Load8(p + i, n - i));
+  if (n < 8) {
+    if (n != 0) hash = Mix(hash, Load8(p, n));
+    return static_cast<size_t>(Mix(hash, n));
+  }
+  const Byte* const bytes = reinterpret_cast<const Byte*>(p);
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) hash = Mix(hash, Word(bytes + i));
+  // The last bytes as the top of the word that ends the key.
+  if (i < n) hash = Mix(hash, Word(bytes + n - 8) >> (8 * (8 - (n - i))));
   return static_cast<size_t>(Mix(hash, n));
 }
 
