@@ -268,7 +268,7 @@ class CNameIndex {
   // can start fetching it while the key is compared.
   template <class Candidate>
   const Value* Find(const CNameKey& key, Candidate candidate) const {
-    if (m_used <= kCompareBelow || (!m_spellings.empty() && !key.IsAscii())) {
+    if (m_used <= kCompareBelow || (!m_spellings.empty() && !key.Folded() && !key.IsAscii())) {
       const Slot* found = nullptr;
       if (FindWithoutProbe(key, &found)) return found == nullptr ? nullptr : &found->value;
     }
@@ -292,13 +292,13 @@ class CNameIndex {
   // once rather than once each.
   void Prefetch(const CNameKey& key) const {
     if (m_used == 0) return;
-    if (!m_spellings.empty() && !key.IsAscii()) {
+    if (!m_spellings.empty() && !key.Folded() && !key.IsAscii()) {
       if (const Spelling* spelling = FindSpelling(key)) {
         PrefetchAt(&Teach(key, *spelling));
         return;
       }
       // Another index's spellings may yet teach the key its fold.
-      if (!key.Folded()) return;
+      return;
     }
     if (m_used > kCompareBelow) PrefetchAt(&m_slots[key.Hash() & (m_slots.size() - 1)]);
   }
@@ -339,6 +339,12 @@ class CNameIndex {
     return slot.hash == hash && slot.size == size && std::memcmp(slot.key, key, size) == 0;
   }
 
+  static uint64_t Head(const char* text) {
+    uint64_t word;
+    std::memcpy(&word, text, 8);
+    return word;
+  }
+
   static bool Spells(const Spelling& spelling, const char* text, size_t size) {
     return spelling.size == size && std::memcmp(spelling.text, text, size) == 0;
   }
@@ -349,7 +355,7 @@ class CNameIndex {
   // answered, with the slot found or null in *found. Kept out of line, so
   // that the probe is inlined where it is used.
   LEXO_NOINLINE bool FindWithoutProbe(const CNameKey& key, const Slot** found) const {
-    if (!m_spellings.empty() && !key.IsAscii()) {
+    if (!m_spellings.empty() && !key.Folded() && !key.IsAscii()) {
       if (const Spelling* spelling = FindSpelling(key)) {
         *found = &Teach(key, *spelling);
         return true;
@@ -389,8 +395,13 @@ class CNameIndex {
   const Spelling* FindSpelling(const CNameKey& key) const {
     const std::string_view name = key.Name();
     if (m_spellingIndex.empty()) {
+      // Spellings of one length often differ in their first word: compared
+      // first, inline.
+      const size_t size = name.size();
+      const uint64_t head = size >= 8 ? Head(name.data()) : 0;
       for (const Spelling& spelling : m_spellings) {
-        if (Spells(spelling, name.data(), name.size())) return &spelling;
+        if (spelling.size != size || (size >= 8 && Head(spelling.text) != head)) continue;
+        if (std::memcmp(spelling.text, name.data(), size) == 0) return &spelling;
       }
       return nullptr;
     }

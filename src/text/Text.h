@@ -89,14 +89,14 @@ inline bool IsAscii(std::string_view s) {
   const char* const p = s.data();
   const size_t n = s.size();
   if (n >= 8) {
-    uint64_t bits;
-    std::memcpy(&bits, p + n - 8, 8);
+    uint64_t word;
+    std::memcpy(&word, p + n - 8, 8);
+    if ((word & kHigh8) != 0) return false;
     for (size_t i = 0; i + 8 < n; i += 8) {
-      uint64_t word;
       std::memcpy(&word, p + i, 8);
-      bits |= word;
+      if ((word & kHigh8) != 0) return false;
     }
-    return (bits & kHigh8) == 0;
+    return true;
   }
   if (n >= 4) {
     uint32_t low;
