@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/Check.h"
+#include "text/Ascii.h"
 #include "text/Text.h"
 
 namespace lexo {
@@ -316,7 +317,7 @@ class CNameIndex {
   }
 
  private:
-  static constexpr size_t kCompareBelow = 8;
+  static constexpr size_t kCompareBelow = 4;
   static constexpr size_t kSpelledNames = 4096;
   // Up to this many spellings are compared one by one, without hashing.
   static constexpr size_t kScanSpellings = 8;
@@ -362,16 +363,21 @@ class CNameIndex {
       }
     }
     if (m_used > kCompareBelow) return false;
-    if (!key.Folded() && key.IsAscii()) {
+    if (!key.Folded()) {
+      // An ASCII name lowered as it is compared; one that is not, folded.
       const std::string_view name = key.Name();
-      for (size_t n = 0; n < m_used; ++n) {
+      bool known = true;
+      for (size_t n = 0; n < m_used && known; ++n) {
         const Slot& slot = m_slots[m_few[n]];
-        if (slot.size == name.size() && text::IsAsciiFoldKeyOf({slot.key, slot.size}, name)) {
+        if (slot.size != name.size()) continue;
+        const int match = text::MatchAsciiFoldKey({slot.key, slot.size}, name);
+        if (match > 0) {
           *found = &slot;
           return true;
         }
+        known = match == 0;
       }
-      return true;
+      if (known && key.IsAscii()) return true;
     }
     const std::string_view k = key.View();
     for (size_t n = 0; n < m_used; ++n) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "text/Ascii.h"
 #include "text/CaseTable.h"
 #include "text/Utf8.h"
 
@@ -20,18 +21,14 @@ namespace {
 // range so that it only ever equals the same stray byte.
 constexpr uint32_t kStrayByteBase = 0x110000;
 
-constexpr uint64_t kHighBits = 0x8080808080808080ull;
-
 using Byte = unsigned char;
+using ascii::kHighBits;
+using ascii::Load8;
+using ascii::Lower8;
+using ascii::Word;
 
 const Byte* Begin(std::string_view s) { return reinterpret_cast<const Byte*>(s.data()); }
 const Byte* End(std::string_view s) { return Begin(s) + s.size(); }
-
-uint64_t Word(const Byte* p) {
-  uint64_t word;
-  std::memcpy(&word, p, 8);
-  return word;
-}
 
 bool IsContinuation(Byte c) { return (c & 0xC0) == 0x80; }
 
@@ -42,15 +39,6 @@ char* Encode(uint32_t cp, char* out) { return out + utf8::Encode(cp, out); }
 
 char AsciiLower(Byte c) { return static_cast<char>((c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c); }
 char AsciiUpper(Byte c) { return static_cast<char>((c >= 'a' && c <= 'z') ? c - ('a' - 'A') : c); }
-
-// The eight ASCII bytes of word with A-Z lowered: 0x80 marks each byte
-// from 'A' (0x41) up, and each byte above 'Z' (0x5A); a letter has the first
-// mark only, and 0x80 >> 2 is the case bit 0x20.
-uint64_t Lower8(uint64_t word) {
-  const uint64_t fromA = word + 0x3F3F3F3F3F3F3F3Full;
-  const uint64_t aboveZ = word + 0x2525252525252525ull;
-  return word | (((fromA & ~aboveZ) & kHighBits) >> 2);
-}
 
 // The same for a-z (0x61 to 0x7A), raised.
 uint64_t Upper8(uint64_t word) {
@@ -154,26 +142,6 @@ char* WriteFoldKey(const Byte* p, const Byte* end, char* out, Sink& sink) {
 struct WholeBuffer {
   char* Room(char* out) const { return out; }
 };
-
-// Up to eight bytes from p (n of them when n < 8), the rest zero, read
-// without a loop: two overlapping halves, or the first, middle and last byte.
-uint64_t Load8(const char* p, size_t n) {
-  uint64_t word = 0;
-  if (n >= 8) {
-    std::memcpy(&word, p, 8);
-    return word;
-  }
-  const Byte* const b = reinterpret_cast<const Byte*>(p);
-  if (n >= 4) {
-    uint32_t low;
-    uint32_t high;
-    std::memcpy(&low, b, 4);
-    std::memcpy(&high, b + n - 4, 4);
-    return low | (uint64_t{high} << (8 * (n - 4)));
-  }
-  if (n == 0) return 0;
-  return b[0] | (uint64_t{b[n / 2]} << (8 * (n / 2))) | (uint64_t{b[n - 1]} << (8 * (n - 1)));
-}
 
 // Mixes one word into a running hash.
 uint64_t Mix(uint64_t hash, uint64_t word) {
@@ -324,16 +292,6 @@ bool SameFoldKey(const std::string& a, const std::string& b) {
     return true;
   }
   return EqualFolded(Begin(a), End(a), Begin(b), End(b));
-}
-
-bool IsAsciiFoldKeyOf(std::string_view key, std::string_view name) {
-  const size_t n = name.size();
-  if (key.size() != n) return false;
-  if (n < 8) return Lower8(Load8(name.data(), n)) == Load8(key.data(), n);
-  for (size_t i = 0; i + 8 < n; i += 8) {
-    if (Lower8(Word(Begin(name) + i)) != Word(Begin(key) + i)) return false;
-  }
-  return Lower8(Word(Begin(name) + n - 8)) == Word(Begin(key) + n - 8);
 }
 
 std::string ToUpper(const std::string& s) {

@@ -8,8 +8,6 @@
 #define LEXO_PLATFORM_TEXT_H_
 
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,41 +76,6 @@ size_t FoldAsciiKeyInto(std::string_view s, FoldBuffer& key);
 // so that a stored name can keep its key and hash, and a lookup fold its
 // argument once (FoldKeyInto), hash the key and compare keys bytewise.
 size_t HashFoldKey(std::string_view key);
-
-// Whether s has no byte outside ASCII (inline: lookups ask it of every
-// argument). Whole words, the last one overlapping the one before; a text
-// shorter than a word as two overlapping halves, or its first, middle and
-// last byte.
-inline bool IsAscii(std::string_view s) {
-  constexpr uint64_t kHigh8 = 0x8080808080808080ull;
-  constexpr uint32_t kHigh4 = 0x80808080u;
-  const char* const p = s.data();
-  const size_t n = s.size();
-  if (n >= 8) {
-    uint64_t word;
-    std::memcpy(&word, p + n - 8, 8);
-    if ((word & kHigh8) != 0) return false;
-    for (size_t i = 0; i + 8 < n; i += 8) {
-      std::memcpy(&word, p + i, 8);
-      if ((word & kHigh8) != 0) return false;
-    }
-    return true;
-  }
-  if (n >= 4) {
-    uint32_t low;
-    uint32_t high;
-    std::memcpy(&low, p, 4);
-    std::memcpy(&high, p + n - 4, 4);
-    return ((low | high) & kHigh4) == 0;
-  }
-  if (n == 0) return true;
-  return ((static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) |
-           static_cast<unsigned char>(p[n - 1])) &
-          0x80) == 0;
-}
-// For ASCII text name of key's size: whether key is FoldKey(name) (name
-// lowered), without making it.
-bool IsAsciiFoldKeyOf(std::string_view key, std::string_view name);
 
 // s with every letter in upper case (simple Unicode mapping: "é" -> "É"; on
 // Windows the system's upper-casing of the ANSI code page).

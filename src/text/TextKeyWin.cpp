@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/Ascii.h"
 #include "text/Text.h"
 
 namespace lexo {
@@ -26,8 +27,9 @@ size_t FoldAsciiKeyInto(std::string_view s, FoldBuffer& key) {
 }
 
 // The system's upper-casing decides, for ASCII letters too.
-bool IsAsciiFoldKeyOf(std::string_view key, std::string_view name) {
-  return key.size() == name.size() && key == FoldKey(std::string(name));
+int MatchAsciiFoldKey(std::string_view key, std::string_view name) {
+  if (!IsAscii(name)) return -1;
+  return key.size() == name.size() && key == FoldKey(std::string(name)) ? 1 : 0;
 }
 
 }  // namespace text

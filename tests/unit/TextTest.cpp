@@ -5,6 +5,8 @@
 #include <random>
 #include <string>
 
+#include "text/Ascii.h"
+
 namespace {
 
 using lexo::text::EqualsNoCase;
@@ -88,22 +90,31 @@ TEST(TextTest, FoldKeyIntoAndHashFoldKeyAgreeWithFoldKey) {
   }
 }
 
-// The lowered ASCII name is its key, and only its key, at every length
-// around the word size.
-TEST(TextTest, IsAsciiFoldKeyOfAgreesWithFoldKey) {
+// The key comparison without a fold never answers wrongly, and answers
+// for every ASCII name: names around the word size, ASCII or not, against
+// their keys, other names' keys and keys one byte off.
+TEST(TextTest, MatchAsciiFoldKeyAgreesWithFoldKey) {
+  const char* const units[] = {"a", "Z", "k", "K", " ", "~", "\xC3\x89", "\xC3\xA9", "\xE2\x84\xAA", "\xff", "\xC3"};
   std::mt19937 rng(7);
-  for (int round = 0; round < 2000; ++round) {
-    std::string name(rng() % 27, ' ');
-    for (char& c : name) c = static_cast<char>(rng() % 128);
-    ASSERT_TRUE(lexo::text::IsAscii(name));
-    const std::string key = FoldKey(name);
-    ASSERT_TRUE(lexo::text::IsAsciiFoldKeyOf(key, name)) << name;
-    ASSERT_TRUE(lexo::text::IsAsciiFoldKeyOf(key, ToUpper(name))) << name;
-    if (name.empty()) continue;
-    std::string other = key;
-    other[rng() % other.size()] ^= static_cast<char>(1 + rng() % 127);
-    ASSERT_EQ(lexo::text::IsAsciiFoldKeyOf(other, name), other == key) << name;
-    ASSERT_FALSE(lexo::text::IsAsciiFoldKeyOf(key + "a", name)) << name;
+  for (int round = 0; round < 4000; ++round) {
+    std::string name;
+    const size_t count = rng() % 27;
+    const bool ascii = round % 2 == 0;
+    for (size_t i = 0; i < count; ++i)
+      name += ascii ? std::string(1, static_cast<char>(rng() % 128)) : units[rng() % 11];
+    std::string other;
+    for (size_t i = 0; i < count; ++i) other += units[rng() % 6];
+    std::string offByOne = FoldKey(name);
+    if (!offByOne.empty()) offByOne[rng() % offByOne.size()] ^= static_cast<char>(1 + rng() % 127);
+    for (const std::string& key :
+         {FoldKey(name), FoldKey(ToUpper(name)), FoldKey(other), offByOne, FoldKey(name) + "a"}) {
+      const int match = lexo::text::MatchAsciiFoldKey(key, name);
+      const bool equal = FoldKey(name) == key;
+      ASSERT_TRUE(match == -1 || match == (equal ? 1 : 0)) << name << " / " << key;
+      if (lexo::text::IsAscii(name)) {
+        ASSERT_NE(match, -1) << name;
+      }
+    }
   }
   for (size_t size = 1; size <= 20; ++size) {
     for (size_t at = 0; at < size; ++at) {
