@@ -284,7 +284,13 @@ class CNameIndex {
       if (std::memcmp(slot.key, k.data(), k.size()) == 0) return &slot.value;
     }
   }
-  const Value* Find(std::string_view name) const { return Find(CNameKey(name, m_match)); }
+  const Value* Find(std::string_view name) const {
+    if (m_match == NameMatch::kNoCase && m_used <= kCompareBelow) {
+      const Slot* found = nullptr;
+      if (FindFewUnfolded(name, &found)) return found == nullptr ? nullptr : &found->value;
+    }
+    return Find(CNameKey(name, m_match));
+  }
 
   // Starts a lookup of key, for a caller that makes it in several indexes:
   // a name found among this index's spellings teaches the key its fold
@@ -363,22 +369,7 @@ class CNameIndex {
       }
     }
     if (m_used > kCompareBelow) return false;
-    if (!key.Folded()) {
-      // An ASCII name lowered as it is compared; one that is not, folded.
-      const std::string_view name = key.Name();
-      bool known = true;
-      for (size_t n = 0; n < m_used && known; ++n) {
-        const Slot& slot = m_slots[m_few[n]];
-        if (slot.size != name.size()) continue;
-        const int match = text::MatchAsciiFoldKey({slot.key, slot.size}, name);
-        if (match > 0) {
-          *found = &slot;
-          return true;
-        }
-        known = match == 0;
-      }
-      if (known && key.IsAscii()) return true;
-    }
+    if (!key.Folded() && FindFewUnfolded(key.Name(), found)) return true;
     const std::string_view k = key.View();
     for (size_t n = 0; n < m_used; ++n) {
       const Slot& slot = m_slots[m_few[n]];
@@ -388,6 +379,24 @@ class CNameIndex {
       }
     }
     return true;
+  }
+
+  // The lookup of a name in a table of a few names that ignores case, where
+  // the answer is known without folding the name (an ASCII name, lowered as
+  // it is compared): whether it is, with the slot found or null in *found.
+  bool FindFewUnfolded(std::string_view name, const Slot** found) const {
+    bool known = true;
+    for (size_t n = 0; n < m_used && known; ++n) {
+      const Slot& slot = m_slots[m_few[n]];
+      if (slot.size != name.size()) continue;
+      const int match = text::MatchAsciiFoldKey({slot.key, slot.size}, name);
+      if (match > 0) {
+        *found = &slot;
+        return true;
+      }
+      known = match == 0;
+    }
+    return known && text::IsAscii(name);
   }
 
   // The slot of spelling's key, whose key and hash key learns.
