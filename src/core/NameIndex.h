@@ -288,6 +288,9 @@ class CNameIndex {
     if (m_match == NameMatch::kNoCase && m_used <= kCompareBelow) {
       const Slot* found = nullptr;
       if (FindFewUnfolded(name, &found)) return found == nullptr ? nullptr : &found->value;
+      if (m_spellingIndex.empty()) {
+        if (const Spelling* spelling = ScanSpellings(name)) return &m_slots[spelling->slot].value;
+      }
     }
     return Find(CNameKey(name, m_match));
   }
@@ -409,18 +412,20 @@ class CNameIndex {
   // The spelling that is key's name exactly, or null.
   const Spelling* FindSpelling(const CNameKey& key) const {
     const std::string_view name = key.Name();
-    if (m_spellingIndex.empty()) {
-      // Spellings of one length often differ in their first word: compared
-      // first, inline.
-      const size_t size = name.size();
-      const uint64_t head = size >= 8 ? Head(name.data()) : 0;
-      for (const Spelling& spelling : m_spellings) {
-        if (spelling.size != size || (size >= 8 && Head(spelling.text) != head)) continue;
-        if (std::memcmp(spelling.text, name.data(), size) == 0) return &spelling;
-      }
-      return nullptr;
-    }
+    if (m_spellingIndex.empty()) return ScanSpellings(name);
     return FindSpelling(name.data(), name.size(), key.NameHash());
+  }
+  // The same while the spellings are few, compared one by one.
+  const Spelling* ScanSpellings(std::string_view name) const {
+    // Spellings of one length often differ in their first word: compared
+    // first, inline.
+    const size_t size = name.size();
+    const uint64_t head = size >= 8 ? Head(name.data()) : 0;
+    for (const Spelling& spelling : m_spellings) {
+      if (spelling.size != size || (size >= 8 && Head(spelling.text) != head)) continue;
+      if (std::memcmp(spelling.text, name.data(), size) == 0) return &spelling;
+    }
+    return nullptr;
   }
   const Spelling* FindSpelling(const char* text, size_t size, uint32_t hash) const {
     const size_t mask = m_spellingIndex.size() - 1;

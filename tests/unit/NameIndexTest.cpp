@@ -122,6 +122,7 @@ TEST(NameIndexTest, EveryWayOfFindingAnswersAsAScan) {
           const std::string name = Variant(pool, rng);
           SCOPED_TRACE("name \"" + name + "\"");
           ASSERT_EQ(Answer(a.index.Find(CNameKey(name, match))), a.Scan(name));
+          ASSERT_EQ(Answer(a.index.Find(std::string_view(name))), a.Scan(name));
           // One key for both tables, started in the other one first: it may
           // have learnt its fold there.
           const CNameKey key(name, match);
