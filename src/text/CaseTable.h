@@ -29,6 +29,14 @@ extern const uint8_t kCaseBlockOf[];  // kCaseLimit >> kCaseBlockShift blocks
 extern const uint8_t kCaseEntries[];  // the distinct blocks, one after the other
 extern const CaseDelta kCaseDeltas[];
 
+// The two-byte characters, U+0080 to U+07FF, folded without the table
+// above: kFoldTwoByte[2 * (cp - kTwoByteFirst)] and the byte after it are the
+// UTF-8 form of cp's fold, both 0 where the fold is not two bytes long (as
+// for U+0130 and U+017F, which fold to ASCII).
+constexpr uint32_t kTwoByteFirst = 0x80;
+constexpr uint32_t kTwoByteLast = 0x7FF;
+extern const uint8_t kFoldTwoByte[];  // 2 * (kTwoByteLast - kTwoByteFirst + 1) bytes
+
 // The deltas of code point cp (any value: outside the table, none).
 inline const CaseDelta& CaseDeltaOf(uint32_t cp) {
   if (cp >= kCaseLimit) return kCaseDeltas[0];

@@ -81,10 +81,29 @@ uint32_t NextFoldedUnit(const Byte*& p, const Byte* end) {
   return Apply(cp, CaseDeltaOf(cp).fold);
 }
 
-// The folded code point of the two-byte sequence at p.
-uint32_t FoldTwoByte(const Byte* p) {
+// Writes the fold of the two-byte character at p (a lead byte from 0xC2 to
+// 0xDF and a continuation byte) at out, from the table of their folds;
+// false, writing nothing, where the fold is not two bytes long.
+bool FoldTwoByteInto(const Byte* p, char* out) {
   const uint32_t cp = ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu);
-  return Apply(cp, CaseDeltaOf(cp).fold);
+  const Byte* const folded = kFoldTwoByte + 2 * (cp - kTwoByteFirst);
+  if (folded[0] == 0) return false;
+  std::memcpy(out, folded, 2);
+  return true;
+}
+
+// Writes the fold key of the unit at p (p < end) at out, advancing p; returns
+// the end, at most four bytes on.
+char* WriteFoldedUnit(const Byte*& p, const Byte* end, char* out) {
+  uint32_t cp = 0;
+  const size_t n = utf8::Decode(p, end, &cp);
+  if (n == 0) {
+    *out++ = '\xFF';
+    *out++ = static_cast<char>(*p++);
+    return out;
+  }
+  p += n;
+  return Encode(Apply(cp, CaseDeltaOf(cp).fold), out);
 }
 
 // Writes the fold key of [p, end) to the sink: folded code points as UTF-8, a
@@ -105,35 +124,23 @@ char* WriteFoldKey(const Byte* p, const Byte* end, char* out, Sink& sink) {
         continue;
       }
     }
-    // At most seven ASCII bytes, then other units.
-    for (; p < end && *p < 0x80; ++p) *out++ = AsciiLower(*p);
-    if (p == end) break;
-    // The ASCII run took up to seven bytes of the sink's room.
-    out = sink.Room(out);
-    // Up to four two-byte characters (Latin, Greek, Cyrillic, Armenian...),
-    // decoded and written here: each folds to at most three bytes.
-    int twoByte = 0;
-    for (; twoByte < 4 && end - p >= 2 && p[0] >= 0xC2 && p[0] < 0xE0 && IsContinuation(p[1]); ++twoByte) {
-      const uint32_t folded = FoldTwoByte(p);
-      p += 2;
-      if (folded >= 0x80 && folded < 0x800) {
-        out[0] = static_cast<char>(0xC0 | (folded >> 6));
-        out[1] = static_cast<char>(0x80 | (folded & 0x3F));
+    // Units one by one while the room lasts: each takes at most four bytes,
+    // so the last begins below 12 bytes on. A two-byte character (Latin,
+    // Greek, Cyrillic, Armenian...) is folded from its own table, all but
+    // the few whose fold has another length.
+    char* const stop = out + 12;
+    do {
+      const Byte c = *p;
+      if (c < 0x80) {
+        *out++ = AsciiLower(c);
+        ++p;
+      } else if (c >= 0xC2 && c < 0xE0 && end - p >= 2 && IsContinuation(p[1]) && FoldTwoByteInto(p, out)) {
+        p += 2;
         out += 2;
       } else {
-        out = Encode(folded, out);
+        out = WriteFoldedUnit(p, end, out);
       }
-    }
-    if (twoByte != 0 || p == end) continue;
-    uint32_t cp = 0;
-    const size_t n = utf8::Decode(p, end, &cp);
-    if (n == 0) {
-      *out++ = '\xFF';
-      *out++ = static_cast<char>(*p++);
-    } else {
-      p += n;
-      out = Encode(Apply(cp, CaseDeltaOf(cp).fold), out);
-    }
+    } while (p < end && out < stop);
   }
   return out;
 }
@@ -198,6 +205,31 @@ class HashingSink {
   char m_buffer[256];
 };
 
+// A sink whose buffer has room for the whole key, hashing each word of the
+// key as soon as it is written, as HashKey hashes the key whole.
+class HashingWholeBuffer {
+ public:
+  explicit HashingWholeBuffer(const char* start) : m_next(start) {}
+
+  char* Room(char* out) {
+    while (out - m_next >= 8) {
+      m_hash = Mix(m_hash, Word(m_next));
+      m_next += 8;
+    }
+    return out;
+  }
+
+  size_t Finish(char* out, size_t length) {
+    Room(out);
+    if (out != m_next) m_hash = Mix(m_hash, Load8(m_next, static_cast<size_t>(out - m_next)));
+    return static_cast<size_t>(Mix(m_hash, length));
+  }
+
+ private:
+  const char* m_next;
+  uint64_t m_hash = kHashSeed;
+};
+
 // Whether the units of [a, aEnd) and [b, bEnd) fold to the same sequence.
 bool EqualFolded(const Byte* a, const Byte* aEnd, const Byte* b, const Byte* bEnd) {
   while (a < aEnd && b < bEnd) {
@@ -232,6 +264,16 @@ void FoldKeyInto(std::string_view s, FoldBuffer& key) {
   char* const out = key.Reset(bound);
   WholeBuffer sink;
   key.SetSize(static_cast<size_t>(WriteFoldKey(Begin(s), End(s), out, sink) - out));
+}
+
+size_t FoldHashedKeyInto(std::string_view s, FoldBuffer& key) {
+  const size_t bound = 2 * s.size() <= FoldBuffer::kInlineSize ? 2 * s.size() : OutputBound(s);
+  char* const out = key.Reset(bound);
+  HashingWholeBuffer sink(out);
+  char* const keyEnd = WriteFoldKey(Begin(s), End(s), out, sink);
+  const size_t size = static_cast<size_t>(keyEnd - out);
+  key.SetSize(size);
+  return sink.Finish(keyEnd, size);
 }
 
 std::string FoldKey(const std::string& s) {
