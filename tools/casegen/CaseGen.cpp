@@ -54,13 +54,12 @@ struct Table {
 };
 
 // The folds of the two-byte characters (CaseTable.h): each folded form's two
-// bytes, or 0 0 where the fold is not two bytes long.
+// bytes, or 0 0 where the fold is not two bytes long, and below U+0080.
 void BuildTwoByte(Table& table) {
-  constexpr auto first = static_cast<int32_t>(lexo::text::kTwoByteFirst);
-  constexpr auto last = static_cast<int32_t>(lexo::text::kTwoByteLast);
-  for (int32_t cp = first; cp <= last; ++cp) {
+  constexpr auto end = static_cast<int32_t>(lexo::text::kTwoByteEnd);
+  for (int32_t cp = 0; cp < end; ++cp) {
     const int32_t fold = MappingOf(cp).fold;
-    const bool two = fold >= first && fold <= last;
+    const bool two = cp >= 0x80 && fold >= 0x80 && fold < end;
     table.foldTwoByte.push_back(two ? static_cast<uint8_t>(0xC0 | (fold >> 6)) : 0);
     table.foldTwoByte.push_back(two ? static_cast<uint8_t>(0x80 | (fold & 0x3F)) : 0);
   }
