@@ -204,18 +204,26 @@ KeyEnd PutFoldKey(const Byte* p, const Byte* end, Words& words, size_t taken) {
       p += 8;
       continue;
     }
-    // Four two-byte characters, each folded from the table, when none has a
-    // fold of another length. (The steps are of fixed length, so that the
-    // next load never waits for this one's bytes to be known.)
-    if ((word & kTwoByteMask) == kTwoBytePattern) {
-      const auto at = [word](unsigned k) {
-        const uint64_t pair = word >> (16 * k);
-        return TwoByteFold(static_cast<uint32_t>(((pair & 0x1F) << 6) | ((pair >> 8) & 0x3F))) << (16 * k);
-      };
+    // Four, or else two, two-byte characters, each folded from the table,
+    // when none has a fold of another length. (The steps are of fixed
+    // length, so that the next load never waits for this one's bytes.)
+    const uint64_t notPairs = (word & kTwoByteMask) ^ kTwoBytePattern;
+    const auto at = [word](unsigned k) {
+      const uint64_t pair = word >> (16 * k);
+      return TwoByteFold(static_cast<uint32_t>(((pair & 0x1F) << 6) | ((pair >> 8) & 0x3F))) << (16 * k);
+    };
+    if (notPairs == 0) {
       const uint64_t folded = at(0) | at(1) | at(2) | at(3);
       if ((~folded & kPairLeadBits) == 0) {
         put(folded, 8);
         p += 8;
+        continue;
+      }
+    } else if ((notPairs & 0xFFFFFFFF) == 0) {
+      const uint64_t folded = at(0) | at(1);
+      if ((~folded & kPairLeadBits & 0xFFFFFFFF) == 0) {
+        put(folded, 4);
+        p += 4;
         continue;
       }
     }
