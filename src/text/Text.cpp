@@ -264,6 +264,12 @@ struct KeyWriterHasher {
   }
 };
 
+// Writes the last bytes of a key, if any, as a whole word: within the room
+// of the key rounded up to whole words.
+void WriteTail(const KeyEnd& key, KeyWriter& writer) {
+  if ((key.length & 7) != 0) writer.Take(key.tail);
+}
+
 // The hash that HashKey gives the whole key.
 size_t FinishHash(const KeyEnd& key, KeyHasher& hasher) {
   if ((key.length & 7) != 0) hasher.Take(key.tail);
@@ -309,14 +315,14 @@ bool EqualsNoCase(const std::string& a, const std::string& b) {
 void FoldKeyInto(std::string_view s, FoldBuffer& key) {
   KeyWriter writer{ResetForKey(s, key)};
   const KeyEnd end = PutFoldKey(Begin(s), End(s), writer, 0);
-  std::memcpy(writer.out, &end.tail, 8);  // within the room of whole words
+  WriteTail(end, writer);
   key.SetSize(end.length);
 }
 
 size_t FoldHashedKeyInto(std::string_view s, FoldBuffer& key) {
   KeyWriterHasher words{{ResetForKey(s, key)}, {kHashSeed}};
   const KeyEnd end = PutFoldKey(Begin(s), End(s), words, 0);
-  std::memcpy(words.writer.out, &end.tail, 8);  // within the room of whole words
+  WriteTail(end, words.writer);
   key.SetSize(end.length);
   return FinishHash(end, words.hasher);
 }

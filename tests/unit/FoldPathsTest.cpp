@@ -214,9 +214,9 @@ std::string Encode(uint32_t cp) {
   return std::string(bytes, text::utf8::Encode(cp, bytes));
 }
 
-// Each code point of a range of planes alone, between ASCII neighbours,
-// between two-byte and three-byte neighbours, repeated past the word size,
-// and at each offset of an eight-byte word.
+// Each code point of a range alone, between ASCII neighbours, between
+// two-byte, three-byte and stray neighbours, repeated past the word size, at
+// each offset of an eight-byte word and in each pair of one.
 class FoldEveryCodePoint : public testing::TestWithParam<std::pair<uint32_t, uint32_t>> {};
 
 TEST_P(FoldEveryCodePoint, FoldsAsBefore) {
@@ -227,6 +227,8 @@ TEST_P(FoldEveryCodePoint, FoldsAsBefore) {
     compare(c);
     compare(c + c + c + c + c);
     compare(std::string(cp % 8, 'K') + c + "Vitesse");
+    compare(c + c + "Vitesse");
+    compare("\xCE\xA3" + c + "\xCE\xA3\xCE\xA3" + c + "ab");
     for (const std::string& n : neighbours) compare(n + c + n);
   }
 }
@@ -255,6 +257,22 @@ TEST(FoldShortSequences, FoldAsBefore) {
         compare(two + static_cast<char>(third) + "\xCE\xA3x");
       }
     }
+  }
+}
+
+// Keys that take all the room a text can need (a stray byte gives two bytes),
+// at every length around the inline room, in one buffer and in fresh ones.
+TEST(FoldFullRoom, FoldsAsBefore) {
+  Compare compare;
+  for (size_t size = 0; size <= 2 * text::FoldBuffer::kInlineSize; ++size) {
+    const std::string strays(size, '\xFF');
+    compare(strays);
+    compare(strays + "\xC3");
+    text::FoldBuffer fresh;
+    text::FoldKeyInto(strays, fresh);
+    EXPECT_EQ(fresh.View(), previous::FoldKey(strays)) << size;
+    text::FoldBuffer hashed;
+    EXPECT_EQ(text::FoldHashedKeyInto(strays, hashed), text::HashFoldKey(previous::FoldKey(strays))) << size;
   }
 }
 
