@@ -1,7 +1,8 @@
 // Case rules for UTF-8 text, from the case table generated at build time
 // (CaseTable.h). Every function reads its text once, unit by unit, with
 // ASCII runs taken eight bytes at a time, and writes into the stack where it
-// builds anything.
+// builds anything; the fold key is put together a word at a time, with runs
+// of two-byte characters folded from a table of their folds.
 
 #include "text/Text.h"
 
