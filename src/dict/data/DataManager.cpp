@@ -145,9 +145,9 @@ int CDataManager::GetGroup(int kind) const {
   return entry == nullptr ? 0 : entry->group;
 }
 
-std::string CDataManager::GetInternalName(int kind) const {
+const std::string& CDataManager::GetInternalName(int kind) const {
   const Entry* entry = Find(kind);
-  return entry == nullptr || entry->names == nullptr ? std::string() : entry->names->names.internalName;
+  return entry == nullptr || entry->names == nullptr ? m_noName : entry->names->names.internalName;
 }
 
 std::string CDataManager::GetLongName(int kind, bool upperCase) const {
