@@ -57,18 +57,31 @@ std::vector<ComposedPart> ComposeParts(const StringSource& source, const unsigne
 }
 
 std::string ComposeString(const StringSource& source, const unsigned* ids, size_t count) {
-  const std::vector<ComposedPart> parts = ComposeParts(source, ids, count);
+  // The parts' rules applied to their joined text, without keeping the
+  // parts: the joining spaces are white space, so trimming the text trims
+  // the last part and drops an empty one with its space, and no token spans
+  // a joining space.
   std::string text;
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (i != 0) text += ' ';
-    text += parts[i].text;
+  for (size_t i = 0; i < count; ++i) {
+    std::string piece = source.GetString(ids[i]);
+    text::TrimRight(text);
+    text::TrimLeft(piece);
+    const bool placeholders = text.find('%') != std::string::npos;
+    if (placeholders && (ReplaceAll(text, "%1", piece) || ReplaceAll(text, "%2", piece))) continue;
+    if (text.empty()) {
+      text = std::move(piece);
+    } else {
+      text += ' ';
+      text += piece;
+    }
   }
   return text;
 }
 
 std::string ComposeString(PackEnv& env, const unsigned* ids, size_t count) {
-  const std::unique_ptr<StringSource> source = env.OpenSource();
-  return ComposeString(*source, ids, count);
+  std::string text;
+  WithOneOpening(env, [&](const StringSource& source) { text = ComposeString(source, ids, count); });
+  return text;
 }
 
 std::string ComposeString(PackEnv& env, std::initializer_list<unsigned> ids) {

@@ -12,6 +12,7 @@
 #ifndef LEXO_CORE_NAME_INDEX_H_
 #define LEXO_CORE_NAME_INDEX_H_
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -23,6 +24,7 @@
 
 #include "core/Check.h"
 #include "core/TableMemory.h"
+#include "text/Ascii.h"
 #include "text/Text.h"
 
 namespace lexo {
@@ -30,41 +32,83 @@ namespace lexo {
 enum class NameMatch { kExact, kNoCase };
 
 // A name as lookups compare it: its key under one comparison and the key's
-// hash. Making it folds the name once (when case is ignored); the hash is
-// made once, when first asked for. One key serves every index of the same
-// comparison. Used by one thread.
+// hash, each made once, when first asked for, so that a lookup that finds the
+// name as spelt (CNameIndex's spellings) never folds it. One key serves every
+// index of the same comparison. It views the name, which must outlive it.
+// Used by one thread.
 class CNameKey {
  public:
-  CNameKey(std::string_view name, NameMatch match) {
-    if (match == NameMatch::kNoCase) {
-      text::FoldKeyInto(name, m_folded);
-      m_key = m_folded.View();
-    } else {
-      m_key = name;
-    }
-  }
+  CNameKey(std::string_view name, NameMatch match) : m_name(name), m_match(match) {}
   CNameKey(const CNameKey&) = delete;
   CNameKey& operator=(const CNameKey&) = delete;
 
-  std::string_view View() const { return m_key; }
+  // The name as given.
+  std::string_view Name() const { return m_name; }
+  std::string_view View() const {
+    if (m_match == NameMatch::kExact) return m_name;
+    if (!m_folded) Fold();
+    return m_key;
+  }
   uint32_t Hash() const {
     if (!m_hashed) {
-      m_hash = HashOf(m_key);
+      const std::string_view key = View();  // may hash it too
+      if (!m_hashed) m_hash = HashOf(key);
       m_hashed = true;
     }
     return m_hash;
   }
-
-  static uint32_t HashOf(std::string_view key) {
-    const uint64_t h = text::HashFoldKey(key);
-    return static_cast<uint32_t>(h ^ (h >> 32));
+  // Whether the name has no byte outside ASCII.
+  bool IsAscii() const {
+    if (m_ascii < 0) m_ascii = text::IsAscii(m_name) ? 1 : 0;
+    return m_ascii == 1;
+  }
+  // Whether View() is made (or needs nothing made).
+  bool Folded() const { return m_match == NameMatch::kExact || m_folded; }
+  // The hash of the name as given (an exact key's hash).
+  uint32_t NameHash() const {
+    if (m_match == NameMatch::kExact) return Hash();
+    if (!m_nameHashed) {
+      m_nameHash = HashOf(m_name);
+      m_nameHashed = true;
+    }
+    return m_nameHash;
   }
 
+  // Tells a key that ignores case its key and hash, found by an index that
+  // knows the name's fold (key, which the index keeps, outlives this).
+  void Learn(std::string_view key, uint32_t hash) const {
+    m_key = key;
+    m_hash = hash;
+    m_folded = m_hashed = true;
+  }
+
+  static uint32_t HashOf(std::string_view key) { return Narrow(text::HashFoldKey(key)); }
+
  private:
-  text::FoldBuffer m_folded;
-  std::string_view m_key;
+  static uint32_t Narrow(uint64_t h) { return static_cast<uint32_t>(h ^ (h >> 32)); }
+
+  void Fold() const {
+    if (IsAscii()) {
+      // Folded and hashed in one pass.
+      m_hash = Narrow(text::FoldAsciiKeyInto(m_name, m_buffer));
+      m_hashed = true;
+    } else {
+      text::FoldKeyInto(m_name, m_buffer);
+    }
+    m_key = m_buffer.View();
+    m_folded = true;
+  }
+
+  std::string_view m_name;
+  NameMatch m_match;
+  mutable text::FoldBuffer m_buffer;
+  mutable std::string_view m_key;  // once folded
   mutable uint32_t m_hash = 0;
+  mutable uint32_t m_nameHash = 0;
+  mutable bool m_folded = false;
   mutable bool m_hashed = false;
+  mutable bool m_nameHashed = false;
+  mutable signed char m_ascii = -1;  // unknown
 };
 
 // Append-only storage of texts (the keys an index made itself): a text stays
@@ -101,6 +145,12 @@ class CTextStore {
   size_t m_nextChunk = 1024;
 };
 
+#if defined(__GNUC__)
+#define LEXO_NOINLINE __attribute__((noinline))
+#else
+#define LEXO_NOINLINE
+#endif
+
 // Starts fetching the memory at p, which a lookup reads next.
 inline void PrefetchAt(const void* p) {
 #if defined(__GNUC__)
@@ -112,6 +162,15 @@ inline void PrefetchAt(const void* p) {
 
 // Prefer(a, b): whether value a wins over value b when both carry the name;
 // the scan order of the table (the lower number, the lower key).
+//
+// An index that ignores case also keeps spellings: the exact bytes of a name
+// and of its upper-case form (as hosts pass names they were given), each
+// pointing at the slot of its key. A lookup compares its argument as given
+// with these first, which needs no fold; since a spelling's key is the key of
+// its slot, the answer is the one the fold would give. Only spellings
+// outside ASCII are kept, and only ASCII-free arguments compared with them
+// (an ASCII fold costs little more than a hash); past kSpelledNames names, no
+// name gets spellings.
 template <class Value, class Prefer = std::less<Value>>
 class CNameIndex {
  public:
@@ -122,12 +181,21 @@ class CNameIndex {
   NameMatch Match() const { return m_match; }
 
   // A name keyed for Insert: its key, where the index keeps it (null: the
-  // name's own text, which already is its key), and the key's hash.
+  // name's own text, which already is its key), and the key's hash; which
+  // spellings it adds (kSpellName, kSpellUpper) with their hashes, and where
+  // the upper-case form is kept.
   struct Prepared {
     const char* key;
     uint32_t size;
     uint32_t hash;
+    uint32_t spell;
+    uint32_t nameHash;
+    const char* upper;
+    uint32_t upperSize;
+    uint32_t upperHash;
   };
+  static constexpr uint32_t kSpellName = 1;
+  static constexpr uint32_t kSpellUpper = 2;
 
   // Adding takes two steps, so that nothing can fail once the table itself
   // has changed: Prepare (which may allocate) makes room for one more name
@@ -138,8 +206,22 @@ class CNameIndex {
   // The same with the name's key already made (under this index's comparison).
   Prepared Prepare(const std::string& name, const CNameKey& key) {
     if ((m_used + 1) * 4 > m_slots.size() * 3) Grow(m_slots.empty() ? 16 : m_slots.size() * 2);
-    Prepared prepared{nullptr, static_cast<uint32_t>(key.View().size()), key.Hash()};
+    Prepared prepared{nullptr, static_cast<uint32_t>(key.View().size()), key.Hash(), 0, 0, nullptr, 0, 0};
     if (key.View() != std::string_view(name)) prepared.key = m_keys.Add(key.View()).data();
+    if (m_match == NameMatch::kNoCase && m_used < kSpelledNames && !text::IsAscii(name)) {
+      ReserveSpellings(m_spellings.size() + 2);
+      prepared.spell = kSpellName;
+      prepared.nameHash = CNameKey::HashOf(name);
+      const std::string upper = text::ToUpper(name);
+      // Kept only where its key is the name's, as the fold would find it.
+      if (upper != name && !text::IsAscii(upper) && text::FoldKey(upper) == key.View()) {
+        const std::string_view stored = m_keys.Add(upper);
+        prepared.spell |= kSpellUpper;
+        prepared.upper = stored.data();
+        prepared.upperSize = static_cast<uint32_t>(stored.size());
+        prepared.upperHash = CNameKey::HashOf(stored);
+      }
+    }
     return prepared;
   }
 
@@ -156,18 +238,23 @@ class CNameIndex {
     LEXO_DCHECK((m_used + 1) * 4 <= m_slots.size() * 3);
     const Slot slot{prepared.key != nullptr ? prepared.key : name.data(), prepared.size, prepared.hash, value};
     const size_t mask = m_slots.size() - 1;
-    for (size_t i = prepared.hash & mask;; i = (i + 1) & mask) {
+    size_t i = prepared.hash & mask;
+    for (;; i = (i + 1) & mask) {
       Slot& at = m_slots[i];
       if (at.key == nullptr) {
         at = slot;
+        if (m_used < kCompareBelow) m_few[m_used] = static_cast<uint32_t>(i);
         ++m_used;
-        return;
+        break;
       }
       if (Same(at, slot.key, slot.size, slot.hash)) {
         if (Prefer()(value, at.value)) at.value = value;
-        return;
+        break;
       }
     }
+    if ((prepared.spell & kSpellName) != 0)
+      AddSpelling({name.data(), static_cast<uint32_t>(name.size()), prepared.nameHash, i});
+    if ((prepared.spell & kSpellUpper) != 0) AddSpelling({prepared.upper, prepared.upperSize, prepared.upperHash, i});
   }
 
   // Both steps at once, where a failure cannot leave the table half changed.
@@ -183,31 +270,47 @@ class CNameIndex {
   // can start fetching it while the key is compared.
   template <class Candidate>
   const Value* Find(const CNameKey& key, Candidate candidate) const {
-    if (m_used == 0) return nullptr;
-    const std::string_view k = key.View();
-    // A few keys are compared faster than one is hashed.
-    if (m_used <= kCompareBelow) {
-      for (const Slot& slot : m_slots) {
-        if (slot.key != nullptr && slot.size == k.size() && std::memcmp(slot.key, k.data(), k.size()) == 0) {
-          return &slot.value;
-        }
-      }
-      return nullptr;
+    if (m_used <= kCompareBelow || (!m_spellings.empty() && !key.Folded() && !key.IsAscii())) {
+      const Slot* found = nullptr;
+      if (FindWithoutProbe(key, &found)) return found == nullptr ? nullptr : &found->value;
     }
+    const std::string_view k = key.View();
+    const uint32_t hash = key.Hash();
     const size_t mask = m_slots.size() - 1;
-    for (size_t i = key.Hash() & mask;; i = (i + 1) & mask) {
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
       const Slot& slot = m_slots[i];
       if (slot.key == nullptr) return nullptr;
-      if (slot.hash != key.Hash() || slot.size != k.size()) continue;
+      if (slot.hash != hash || slot.size != k.size()) continue;
       candidate(slot.value);
       if (std::memcmp(slot.key, k.data(), k.size()) == 0) return &slot.value;
     }
   }
-  const Value* Find(std::string_view name) const { return Find(CNameKey(name, m_match)); }
+  const Value* Find(std::string_view name) const {
+    if (m_match == NameMatch::kNoCase && m_used <= kCompareBelow) {
+      const Slot* found = nullptr;
+      if (FindFewUnfolded(name, &found)) return found == nullptr ? nullptr : &found->value;
+      if (m_spellingIndex.empty()) {
+        if (const Spelling* spelling = ScanSpellings(name)) return &m_slots[spelling->slot].value;
+      }
+    }
+    return Find(CNameKey(name, m_match));
+  }
 
-  // Starts fetching where a lookup of key begins, so that lookups in several
-  // indexes wait for memory once rather than once each.
+  // Starts a lookup of key, for a caller that makes it in several indexes:
+  // a name found among this index's spellings teaches the key its fold
+  // (which every index then uses instead of folding), and where a lookup of
+  // key begins is fetched, so that lookups in several indexes wait for memory
+  // once rather than once each.
   void Prefetch(const CNameKey& key) const {
+    if (m_used == 0) return;
+    if (!m_spellings.empty() && !key.Folded() && !key.IsAscii()) {
+      if (const Spelling* spelling = FindSpelling(key)) {
+        PrefetchAt(&Teach(key, *spelling));
+        return;
+      }
+      // Another index's spellings may yet teach the key its fold.
+      return;
+    }
     if (m_used > kCompareBelow) PrefetchAt(&m_slots[key.Hash() & (m_slots.size() - 1)]);
   }
 
@@ -225,6 +328,9 @@ class CNameIndex {
 
  private:
   static constexpr size_t kCompareBelow = 4;
+  static constexpr size_t kSpelledNames = 4096;
+  // Up to this many spellings are compared one by one, without hashing.
+  static constexpr size_t kScanSpellings = 8;
 
   struct Slot {
     const char* key;  // null: free (an empty key points at its name's text)
@@ -233,19 +339,162 @@ class CNameIndex {
     Value value;
   };
 
+  struct Spelling {
+    const char* text;
+    uint32_t size;
+    uint32_t hash;
+    size_t slot;  // of its key in m_slots
+  };
+
   static bool Same(const Slot& slot, const char* key, size_t size, uint32_t hash) {
     return slot.hash == hash && slot.size == size && std::memcmp(slot.key, key, size) == 0;
   }
 
-  // Doubles in place until size: the table's own block grows, and its
-  // entries move within it.
+  static uint64_t Head(const char* text) {
+    uint64_t word;
+    std::memcpy(&word, text, 8);
+    return word;
+  }
+
+  static bool Spells(const Spelling& spelling, const char* text, size_t size) {
+    return spelling.size == size && std::memcmp(spelling.text, text, size) == 0;
+  }
+
+  // The lookups that need no probe: among the spellings, and in a table of a
+  // few names, which are compared faster than one is hashed (an ASCII name
+  // lowered as it is compared, faster than it is folded). Whether it
+  // answered, with the slot found or null in *found. Kept out of line, so
+  // that the probe is inlined where it is used.
+  LEXO_NOINLINE bool FindWithoutProbe(const CNameKey& key, const Slot** found) const {
+    if (!m_spellings.empty() && !key.Folded() && !key.IsAscii()) {
+      if (const Spelling* spelling = FindSpelling(key)) {
+        *found = &Teach(key, *spelling);
+        return true;
+      }
+    }
+    if (m_used > kCompareBelow) return false;
+    if (!key.Folded() && FindFewUnfolded(key.Name(), found)) return true;
+    const std::string_view k = key.View();
+    for (size_t n = 0; n < m_used; ++n) {
+      const Slot& slot = m_slots[m_few[n]];
+      if (slot.size == k.size() && std::memcmp(slot.key, k.data(), k.size()) == 0) {
+        *found = &slot;
+        return true;
+      }
+    }
+    return true;
+  }
+
+  // The lookup of a name in a table of a few names that ignores case, where
+  // the answer is known without folding the name (an ASCII name, lowered as
+  // it is compared): whether it is, with the slot found or null in *found.
+  bool FindFewUnfolded(std::string_view name, const Slot** found) const {
+    bool known = true;
+    for (size_t n = 0; n < m_used && known; ++n) {
+      const Slot& slot = m_slots[m_few[n]];
+      if (slot.size != name.size()) continue;
+      const int match = text::MatchAsciiFoldKey({slot.key, slot.size}, name);
+      if (match > 0) {
+        *found = &slot;
+        return true;
+      }
+      known = match == 0;
+    }
+    return known && text::IsAscii(name);
+  }
+
+  // The slot of spelling's key, whose key and hash key learns.
+  const Slot& Teach(const CNameKey& key, const Spelling& spelling) const {
+    const Slot& slot = m_slots[spelling.slot];
+    key.Learn({slot.key, slot.size}, slot.hash);
+    return slot;
+  }
+
+  // The spelling that is key's name exactly, or null.
+  const Spelling* FindSpelling(const CNameKey& key) const {
+    const std::string_view name = key.Name();
+    if (m_spellingIndex.empty()) return ScanSpellings(name);
+    return FindSpelling(name.data(), name.size(), key.NameHash());
+  }
+  // The same while the spellings are few, compared one by one.
+  const Spelling* ScanSpellings(std::string_view name) const {
+    // Spellings of one length often differ in their first word: compared
+    // first, inline.
+    const size_t size = name.size();
+    const uint64_t head = size >= 8 ? Head(name.data()) : 0;
+    for (const Spelling& spelling : m_spellings) {
+      if (spelling.size != size || (size >= 8 && Head(spelling.text) != head)) continue;
+      if (std::memcmp(spelling.text, name.data(), size) == 0) return &spelling;
+    }
+    return nullptr;
+  }
+  const Spelling* FindSpelling(const char* text, size_t size, uint32_t hash) const {
+    const size_t mask = m_spellingIndex.size() - 1;
+    for (size_t i = hash & mask; m_spellingIndex[i] != 0; i = (i + 1) & mask) {
+      const Spelling& spelling = m_spellings[m_spellingIndex[i] - 1];
+      if (spelling.hash == hash && Spells(spelling, text, size)) return &spelling;
+    }
+    return nullptr;
+  }
+
+  // Room for count spellings in all, so that AddSpelling cannot fail.
+  void ReserveSpellings(size_t count) {
+    if (count > m_spellings.capacity()) m_spellings.reserve(std::max(count, 2 * m_spellings.capacity()));
+    if (count <= kScanSpellings || count * 2 <= m_spellingIndex.size()) return;
+    size_t size = 32;
+    while (count * 2 > size) size *= 2;
+    std::vector<uint32_t> index(size, 0);
+    for (size_t n = 0; n < m_spellings.size(); ++n) PlaceSpelling(index, n);
+    m_spellingIndex.swap(index);
+  }
+
+  void PlaceSpelling(std::vector<uint32_t>& index, size_t n) const noexcept {
+    const size_t mask = index.size() - 1;
+    size_t i = m_spellings[n].hash & mask;
+    while (index[i] != 0) i = (i + 1) & mask;
+    index[i] = static_cast<uint32_t>(n + 1);
+  }
+
+  void AddSpelling(const Spelling& spelling) noexcept {
+    // The same spelling again has the same key, so the same slot.
+    if (m_spellingIndex.empty()) {
+      for (const Spelling& known : m_spellings) {
+        if (Spells(known, spelling.text, spelling.size)) return;
+      }
+    } else if (FindSpelling(spelling.text, spelling.size, spelling.hash) != nullptr) {
+      return;
+    }
+    // ReserveSpellings made room for it, in the list and in the index.
+    LEXO_DCHECK(m_spellings.size() < m_spellings.capacity());
+    m_spellings.push_back(spelling);
+    if (!m_spellingIndex.empty()) PlaceSpelling(m_spellingIndex, m_spellings.size() - 1);
+  }
+
+  // A table that keeps where its keys lie (its spellings, its first few
+  // names) is rebuilt into a new block; any other doubles in place, its own
+  // block growing and its entries moving within it.
   void Grow(size_t size) {
     LEXO_DCHECK(size != 0 && (size & (size - 1)) == 0);  // probes wrap with a mask
-    if (m_slots.empty()) {
-      CTableArray<Slot> fresh(size);
-      m_slots.swap(fresh);
+    if (!m_slots.empty() && m_spellings.empty() && m_used > kCompareBelow) {
+      while (m_slots.size() < size) Double();
+      return;
     }
-    while (m_slots.size() < size) Double();
+    std::vector<size_t> moved(m_spellings.empty() && m_used > kCompareBelow ? 0 : m_slots.size());
+    CTableArray<Slot> old(size);
+    old.swap(m_slots);
+    const size_t mask = m_slots.size() - 1;
+    for (size_t j = 0; j < old.size(); ++j) {
+      const Slot& slot = old[j];
+      if (slot.key == nullptr) continue;
+      size_t i = slot.hash & mask;
+      while (m_slots[i].key != nullptr) i = (i + 1) & mask;
+      m_slots[i] = slot;
+      if (!moved.empty()) moved[j] = i;
+    }
+    for (Spelling& spelling : m_spellings) spelling.slot = moved[spelling.slot];
+    if (m_used <= kCompareBelow) {
+      for (size_t n = 0; n < m_used; ++n) m_few[n] = static_cast<uint32_t>(moved[m_few[n]]);
+    }
   }
 
   // Each entry goes to its place under the new mask, the old slots taken in
@@ -320,7 +569,13 @@ class CNameIndex {
   NameMatch m_match;
   CTableArray<Slot> m_slots;  // a power of two in size, at most three quarters used
   size_t m_used = 0;
-  CTextStore m_keys;  // the keys that differ from their names
+  uint32_t m_few[kCompareBelow] = {};  // the slots of the first names, in a table that few fill
+  CTextStore m_keys;                   // the keys that differ from their names, the upper-case spellings
+  std::vector<Spelling> m_spellings;
+  // Where each spelling is (its position + 1; 0: free), by the hash of its
+  // text: a power of two in size, at most half used; empty while the
+  // spellings are few enough to compare one by one.
+  std::vector<uint32_t> m_spellingIndex;
 };
 
 }  // namespace lexo

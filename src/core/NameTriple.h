@@ -47,7 +47,7 @@ class CTripleIndex {
     const CNameIndex<int>& index = field == &CNameTriple::internalName ? m_internal
                                    : field == &CNameTriple::longName   ? m_long
                                                                        : m_short;
-    const int* number = index.Find(CNameKey(name, NameMatch::kNoCase));
+    const int* number = index.Find(std::string_view(name));
     return number == nullptr ? notFound : *number;
   }
 

@@ -51,6 +51,21 @@ class FileSource final : public StringSource {
   std::shared_ptr<const FilePackEnv::OpenedPack> m_pack;
 };
 
+// A source over the load's shared pack for the time of one call: it shares
+// the pack without holding it.
+class SharedSource final : public StringSource {
+ public:
+  explicit SharedSource(const FilePackEnv::OpenedPack& pack) : m_pack(pack) {}
+  std::string GetString(unsigned id) const override {
+    std::string text = m_pack.GetString(id);
+    if (!text.empty()) m_pack.gaveText = true;
+    return text;
+  }
+
+ private:
+  const FilePackEnv::OpenedPack& m_pack;
+};
+
 class MemorySource final : public StringSource {
  public:
   explicit MemorySource(const std::map<unsigned, std::string>& texts) : m_texts(texts) {}
@@ -129,6 +144,14 @@ std::unique_ptr<StringSource> FilePackEnv::OpenSource() {
     if (!m_loaded.read) m_loaded = PackRecord{true, m_path, LanguageOf(*opened->module)};
   }
   return std::make_unique<FileSource>(std::move(opened));
+}
+
+void FilePackEnv::WithOpening(ReadOpening read, void* context) {
+  if (m_loading && m_shared != nullptr) {
+    read(SharedSource(*m_shared), context);
+    return;
+  }
+  PackEnv::WithOpening(read, context);
 }
 
 void FilePackEnv::EndLoad() {

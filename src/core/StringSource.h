@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace lexo {
 
@@ -55,6 +56,14 @@ class PackEnv {
  public:
   virtual ~PackEnv() = default;
   virtual std::unique_ptr<StringSource> OpenSource() = 0;
+  // Calls read(source, context) over one opening, closed when read returns:
+  // the same opening as OpenSource gives, without a source on the heap where
+  // the environment can do without (the load's shared pack).
+  using ReadOpening = void (*)(const StringSource& source, void* context);
+  virtual void WithOpening(ReadOpening read, void* context) {
+    const std::unique_ptr<StringSource> source = OpenSource();
+    read(*source, context);
+  }
   // Tells the environment that the library's load is over.
   virtual void EndLoad() {}
   // The pack the load read; nothing for texts that come from no file.
@@ -67,6 +76,14 @@ class PackEnv {
 // reads, so that the dictionary keeps what needs no text; false when that
 // fails too. build starts from nothing each time and the caller commits what
 // it built only on true.
+// read(source) over one opening of env (PackEnv::WithOpening).
+template <class Read>
+void WithOneOpening(PackEnv& env, Read&& read) {
+  using Function = std::remove_reference_t<Read>;
+  env.WithOpening([](const StringSource& source, void* context) { (*static_cast<Function*>(context))(source); },
+                  const_cast<void*>(static_cast<const void*>(&read)));
+}
+
 template <class Build>
 bool LoadFromOneOpening(PackEnv& env, Build&& build) noexcept {
   try {
@@ -106,6 +123,7 @@ class FilePackEnv final : public PackEnv {
   FilePackEnv& operator=(const FilePackEnv&) = delete;
 
   std::unique_ptr<StringSource> OpenSource() override;
+  void WithOpening(ReadOpening read, void* context) override;
   // Ends the load's sharing now.
   void EndLoad() override;
   // The file the load's first successful opening opened, once the load has

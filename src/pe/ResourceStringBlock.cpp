@@ -42,6 +42,10 @@ std::string DecodeUtf16(const unsigned char* raw, uint64_t units, size_t max_cha
   }
   std::string out(bytes, '\0');
   char* o = out.data();
+  if (bytes == end) {  // ASCII only, as most texts are: one byte a unit
+    for (uint64_t i = 0; i < end; ++i) o[i] = static_cast<char>(raw[i * 2]);
+    return out;
+  }
   for (uint64_t i = 0; i < end; ++i) {
     uint32_t cp = Le16(raw + i * 2);
     if (cp < 0x80) {
@@ -81,19 +85,28 @@ ResourceReason ReadBlockString(const unsigned char* data, uint64_t size, uint32_
 
 ResourceReason ParseStringBlock(const unsigned char* data, uint64_t size, size_t max_chars,
                                 std::vector<std::string>* strings, uint32_t* first_truncated) {
-  strings->assign(kStringsPerBlock, std::string());
+  // Each string made in its place; those past a cut stay empty.
+  strings->clear();
+  strings->reserve(kStringsPerBlock);
+  ResourceReason reason = ResourceReason::kNone;
   uint64_t pos = 0;
   for (uint32_t i = 0; i < kStringsPerBlock; ++i) {
     const uint64_t length = size - pos < 2 ? 0 : Le16(data + pos);
     if (size - pos < 2 || length * 2 > size - pos - 2) {
       if (first_truncated != nullptr) *first_truncated = i;
-      return ResourceReason::kTruncatedBlock;
+      reason = ResourceReason::kTruncatedBlock;
+      break;
     }
     pos += 2;
-    if (length != 0) (*strings)[i] = DecodeUtf16(data + pos, UnitsWanted(length, max_chars), max_chars);
+    if (length != 0) {
+      strings->push_back(DecodeUtf16(data + pos, UnitsWanted(length, max_chars), max_chars));
+    } else {
+      strings->emplace_back();
+    }
     pos += length * 2;
   }
-  return ResourceReason::kNone;
+  strings->resize(kStringsPerBlock);
+  return reason;
 }
 
 }  // namespace platform

@@ -56,6 +56,7 @@ class Walk {
     // Entries cut from the block list may have been any block's.
     if (index_.faults.size() != faults) Lost();
     std::vector<bool> seen(kMaxBlock + 1);
+    index_.blocks.reserve(names.size());
     for (const Entry& e : names) {
       // A named entry or a number past the identifiers can never be asked for.
       if ((e.name & kHighBit) != 0 || e.name == 0 || e.name > kMaxBlock) continue;
@@ -109,7 +110,8 @@ class Walk {
     }
     budget_ -= count;
     if (count == 0) return true;
-    std::vector<unsigned char> raw(static_cast<size_t>(count * kEntrySize));
+    std::vector<unsigned char>& raw = raw_;
+    raw.resize(static_cast<size_t>(count * kEntrySize));
     if (!Read(at + kDirectorySize, raw.size(), raw.data(), block)) return false;
     entries->reserve(static_cast<size_t>(count));
     for (uint64_t i = 0; i < count; ++i) {
@@ -135,11 +137,14 @@ class Walk {
     if (language_dir == 0 || language_dir == names_dir_) {
       return Fault(ResourceReason::kTreeLoop, number, base_ + language_dir);
     }
-    std::vector<Entry> entries;
+    // The lists of one block, kept from block to block for their room.
+    std::vector<Entry>& entries = entries_;
     if (!ReadDirectory(language_dir, number, &entries)) return;
     // Languages are never named, and a subdirectory here is malformed.
-    std::vector<uint16_t> languages;
-    std::vector<uint32_t> targets;
+    std::vector<uint16_t>& languages = block_languages_;
+    std::vector<uint32_t>& targets = targets_;
+    languages.clear();
+    targets.clear();
     bool malformed = false;
     for (const Entry& e : entries) {
       if ((e.name & kHighBit) != 0 || e.name > 0xFFFF || IsDirectory(e)) {
@@ -194,6 +199,11 @@ class Walk {
   uint64_t base_ = 0;
   uint64_t end_ = 0;
   uint32_t names_dir_ = 0;
+  // Room reused by every directory read and every block.
+  std::vector<unsigned char> raw_;
+  std::vector<Entry> entries_;
+  std::vector<uint16_t> block_languages_;
+  std::vector<uint32_t> targets_;
 };
 
 }  // namespace

@@ -55,17 +55,26 @@ const char* KindName(int kind) {
   return "";
 }
 
+PackEntry TwoStateEntryNamed(int kind, const char* internalName, int code) {
+  const unsigned shortId = code == 0 ? kTwoStateShort0 : kTwoStateShort1;
+  const unsigned longId = code == 0 ? kTwoStateLong0 : kTwoStateLong1;
+  return PackEntry{Dictionary::kLabels, kind, code, internalName, 1, {shortId}, {longId}, code == 1};
+}
+
 void WalkLabels(const Visitor& visit) {
   for (const CatalogueRow* row = CatalogueBegin(); row != CatalogueEnd(); ++row) {
     if (row->group != kGroupTwoState) continue;
-    visit(TwoStateEntry(row->kind, 0));
-    visit(TwoStateEntry(row->kind, 1));
+    visit(TwoStateEntryNamed(row->kind, row->internalName, 0));
+    visit(TwoStateEntryNamed(row->kind, row->internalName, 1));
   }
+  // A kind's rows follow each other: its name is looked up once.
+  const char* name = "";
   for (const LabelRow* row = LabelRowsBegin(); row != LabelRowsEnd(); ++row) {
     const LabelRow* next = row + 1;
     const bool lastRowOfKind = next == LabelRowsEnd() || next->kind != row->kind;
+    if (row == LabelRowsBegin() || row[-1].kind != row->kind) name = KindName(row->kind);
     for (int value = row->first; value <= row->last; ++value) {
-      PackEntry entry{Dictionary::kLabels, row->kind, value, KindName(row->kind), row->pieceCount, {}, {}, false};
+      PackEntry entry{Dictionary::kLabels, row->kind, value, name, row->pieceCount, {}, {}, false};
       LabelPieceIds(*row, value, entry.shortIds, entry.longIds);
       entry.lastOfKind = lastRowOfKind && value == row->last;
       visit(entry);
@@ -75,11 +84,7 @@ void WalkLabels(const Visitor& visit) {
 
 }  // namespace
 
-PackEntry TwoStateEntry(int kind, int code) {
-  const unsigned shortId = code == 0 ? kTwoStateShort0 : kTwoStateShort1;
-  const unsigned longId = code == 0 ? kTwoStateLong0 : kTwoStateLong1;
-  return PackEntry{Dictionary::kLabels, kind, code, KindName(kind), 1, {shortId}, {longId}, code == 1};
-}
+PackEntry TwoStateEntry(int kind, int code) { return TwoStateEntryNamed(kind, KindName(kind), code); }
 
 void ForEachPackEntry(Dictionary dictionary, const Visitor& visit) {
   switch (dictionary) {

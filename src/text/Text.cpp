@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "text/Ascii.h"
 #include "text/CaseTable.h"
 #include "text/Utf8.h"
 
@@ -20,18 +21,14 @@ namespace {
 // range so that it only ever equals the same stray byte.
 constexpr uint32_t kStrayByteBase = 0x110000;
 
-constexpr uint64_t kHighBits = 0x8080808080808080ull;
-
 using Byte = unsigned char;
+using ascii::kHighBits;
+using ascii::Load8;
+using ascii::Lower8;
+using ascii::Word;
 
 const Byte* Begin(std::string_view s) { return reinterpret_cast<const Byte*>(s.data()); }
 const Byte* End(std::string_view s) { return Begin(s) + s.size(); }
-
-uint64_t Word(const Byte* p) {
-  uint64_t word;
-  std::memcpy(&word, p, 8);
-  return word;
-}
 
 bool IsContinuation(Byte c) { return (c & 0xC0) == 0x80; }
 
@@ -42,15 +39,6 @@ char* Encode(uint32_t cp, char* out) { return out + utf8::Encode(cp, out); }
 
 char AsciiLower(Byte c) { return static_cast<char>((c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c); }
 char AsciiUpper(Byte c) { return static_cast<char>((c >= 'a' && c <= 'z') ? c - ('a' - 'A') : c); }
-
-// The eight ASCII bytes of word with A-Z lowered: 0x80 marks each byte
-// from 'A' (0x41) up, and each byte above 'Z' (0x5A); a letter has the first
-// mark only, and 0x80 >> 2 is the case bit 0x20.
-uint64_t Lower8(uint64_t word) {
-  const uint64_t fromA = word + 0x3F3F3F3F3F3F3F3Full;
-  const uint64_t aboveZ = word + 0x2525252525252525ull;
-  return word | (((fromA & ~aboveZ) & kHighBits) >> 2);
-}
 
 // The same for a-z (0x61 to 0x7A), raised.
 uint64_t Upper8(uint64_t word) {
@@ -155,17 +143,6 @@ struct WholeBuffer {
   char* Room(char* out) const { return out; }
 };
 
-// Up to eight bytes from p (n of them when n < 8), the rest zero.
-uint64_t Load8(const char* p, size_t n) {
-  uint64_t word = 0;
-  if (n >= 8) {
-    std::memcpy(&word, p, 8);
-    return word;
-  }
-  for (size_t i = 0; i < n; ++i) word |= uint64_t{static_cast<Byte>(p[i])} << (8 * i);
-  return word;
-}
-
 // Mixes one word into a running hash.
 uint64_t Mix(uint64_t hash, uint64_t word) {
   hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
@@ -178,7 +155,15 @@ constexpr uint64_t kHashSeed = 0x243F6A8885A308D3ull;
 // bytes count).
 size_t HashKey(const char* p, size_t n) {
   uint64_t hash = kHashSeed;
-  for (size_t i = 0; i < n; i += 8) hash = Mix(hash, Load8(p + i, n - i));
+  if (n < 8) {
+    if (n != 0) hash = Mix(hash, Load8(p, n));
+    return static_cast<size_t>(Mix(hash, n));
+  }
+  const Byte* const bytes = reinterpret_cast<const Byte*>(p);
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) hash = Mix(hash, Word(bytes + i));
+  // The last bytes as the top of the word that ends the key.
+  if (i < n) hash = Mix(hash, Word(bytes + n - 8) >> (8 * (8 - (n - i))));
   return static_cast<size_t>(Mix(hash, n));
 }
 
@@ -261,6 +246,21 @@ std::string FoldKey(const std::string& s) {
 }
 
 size_t HashFoldKey(std::string_view key) { return HashKey(key.data(), key.size()); }
+
+size_t FoldAsciiKeyInto(std::string_view s, FoldBuffer& key) {
+  // Lowered, written and hashed a word at a time, as HashKey hashes the key;
+  // the buffer has room for the last word whole.
+  const size_t n = s.size();
+  char* const out = key.Reset((n + 7) & ~size_t{7});
+  uint64_t hash = kHashSeed;
+  for (size_t i = 0; i < n; i += 8) {
+    const uint64_t lowered = Lower8(Load8(s.data() + i, n - i));
+    std::memcpy(out + i, &lowered, 8);
+    hash = Mix(hash, lowered);
+  }
+  key.SetSize(n);
+  return static_cast<size_t>(Mix(hash, n));
+}
 
 size_t FoldHash(const std::string& s) {
   // ASCII text is lowered and hashed eight bytes at a time; from the first

@@ -68,6 +68,10 @@ class FoldBuffer {
 // is allocated for a text of up to kInlineSize / 2 bytes.
 void FoldKeyInto(std::string_view s, FoldBuffer& key);
 
+// For ASCII text s: FoldKeyInto(s, key), returning HashFoldKey of the key,
+// in one pass.
+size_t FoldAsciiKeyInto(std::string_view s, FoldBuffer& key);
+
 // The hash of a key already folded: HashFoldKey(FoldKey(s)) == FoldHash(s),
 // so that a stored name can keep its key and hash, and a lookup fold its
 // argument once (FoldKeyInto), hash the key and compare keys bytewise.

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/Ascii.h"
 #include "text/Text.h"
 
 namespace lexo {
@@ -19,6 +20,17 @@ void FoldKeyInto(std::string_view s, FoldBuffer& key) {
 }
 
 size_t HashFoldKey(std::string_view key) { return std::hash<std::string_view>()(key); }
+
+size_t FoldAsciiKeyInto(std::string_view s, FoldBuffer& key) {
+  FoldKeyInto(s, key);
+  return HashFoldKey(key.View());
+}
+
+// The system's upper-casing decides, for ASCII letters too.
+int MatchAsciiFoldKey(std::string_view key, std::string_view name) {
+  if (!IsAscii(name)) return -1;
+  return key.size() == name.size() && key == FoldKey(std::string(name)) ? 1 : 0;
+}
 
 }  // namespace text
 }  // namespace lexo

@@ -25,6 +25,7 @@
 #include "pe/ByteSource.h"
 #include "pe/PeStringTable.h"
 #include "pe/ResourceLanguage.h"
+#include "pe/ResourceStringBlock.h"
 #include "pe/ResourceTree.h"
 
 namespace lexo {
@@ -331,6 +332,71 @@ TEST(ResourceModuleStrings, CutsAtCharactersNotBytesOrUnits) {
                              {6, 400, Long(100, 100, 200)},
                              {6, 401, Long(100, 100, 200)},
                          });
+}
+
+// The decoder against one written a unit at a time, at every cut and length:
+// runs of ASCII broken by U+0000, by wider characters and by surrogates
+// (paired, unpaired, a pair cut by the length) at every place, so that no
+// run of ASCII read as a whole crosses what ends or changes it.
+TEST(ResourceModuleStrings, DecodesAsOneUnitAtATime) {
+  const auto reference = [](const std::vector<uint16_t>& units, size_t count, size_t max_chars) {
+    std::string out;
+    const auto put = [&](uint32_t cp) {
+      if (cp < 0x80) {
+        out += static_cast<char>(cp);
+      } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+      } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+      } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+      }
+    };
+    for (size_t i = 0, chars = 0; i < count && chars < max_chars; ++chars) {
+      const uint32_t u = units[i++];
+      if (u == 0) break;
+      if (u >= 0xD800 && u <= 0xDBFF && i < count && units[i] >= 0xDC00 && units[i] <= 0xDFFF) {
+        put(0x10000 + ((u - 0xD800) << 10) + (units[i++] - 0xDC00));
+      } else {
+        put(u >= 0xD800 && u <= 0xDFFF ? 0xFFFD : u);
+      }
+    }
+    return out;
+  };
+  std::vector<std::vector<uint16_t>> cases;
+  for (size_t length = 0; length <= 13; ++length) {
+    std::vector<uint16_t> ascii(length);
+    for (size_t i = 0; i < length; ++i) ascii[i] = static_cast<uint16_t>('a' + i);
+    cases.push_back(ascii);
+    for (size_t at = 0; at < length; ++at) {
+      for (uint16_t other : {0x0000, 0x007F, 0x0080, 0x00E9, 0x07FF, 0x0800, 0x20AC, 0xFFFF, 0xDC00, 0xDBFF}) {
+        std::vector<uint16_t> units = ascii;
+        units[at] = other;
+        cases.push_back(units);
+      }
+      std::vector<uint16_t> pair = ascii;
+      pair.insert(pair.begin() + static_cast<std::ptrdiff_t>(at), {0xD83D, 0xDE00});
+      cases.push_back(pair);
+    }
+  }
+  for (const std::vector<uint16_t>& units : cases) {
+    std::vector<unsigned char> raw;
+    for (uint16_t u : units) raw.insert(raw.end(), {static_cast<unsigned char>(u), static_cast<unsigned char>(u >> 8)});
+    for (size_t count = 0; count <= units.size(); ++count) {
+      // Exactly the units given, so that a read past them is caught (asan).
+      const std::vector<unsigned char> given(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(2 * count));
+      for (size_t max_chars = 0; max_chars <= units.size() + 1; ++max_chars) {
+        ASSERT_EQ(DecodeUtf16(given.data(), count, max_chars), reference(units, count, max_chars))
+            << "units " << ::testing::PrintToString(units) << ", count " << count << ", max_chars " << max_chars;
+      }
+    }
+  }
 }
 
 // Preferences as the locale gives them: the user's language, the system's.

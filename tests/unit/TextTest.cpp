@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+
+#include "text/Ascii.h"
 
 namespace {
 
@@ -84,6 +87,58 @@ TEST(TextTest, FoldKeyIntoAndHashFoldKeyAgreeWithFoldKey) {
       EXPECT_EQ(lexo::text::HashFoldKey(key), lexo::text::FoldHash(s)) << s.substr(0, 40);
       EXPECT_EQ(lexo::text::FoldHash(ToUpper(s)), lexo::text::FoldHash(s)) << s.substr(0, 40);
     }
+  }
+}
+
+// The key comparison without a fold never answers wrongly, and answers
+// for every ASCII name: names around the word size, ASCII or not, against
+// their keys, other names' keys and keys one byte off.
+TEST(TextTest, MatchAsciiFoldKeyAgreesWithFoldKey) {
+  const char* const units[] = {"a", "Z", "k", "K", " ", "~", "\xC3\x89", "\xC3\xA9", "\xE2\x84\xAA", "\xff", "\xC3"};
+  std::mt19937 rng(7);
+  for (int round = 0; round < 4000; ++round) {
+    std::string name;
+    const size_t count = rng() % 27;
+    const bool ascii = round % 2 == 0;
+    for (size_t i = 0; i < count; ++i)
+      name += ascii ? std::string(1, static_cast<char>(rng() % 128)) : units[rng() % 11];
+    std::string other;
+    for (size_t i = 0; i < count; ++i) other += units[rng() % 6];
+    std::string offByOne = FoldKey(name);
+    if (!offByOne.empty()) offByOne[rng() % offByOne.size()] ^= static_cast<char>(1 + rng() % 127);
+    for (const std::string& key :
+         {FoldKey(name), FoldKey(ToUpper(name)), FoldKey(other), offByOne, FoldKey(name) + "a"}) {
+      const int match = lexo::text::MatchAsciiFoldKey(key, name);
+      const bool equal = FoldKey(name) == key;
+      ASSERT_TRUE(match == -1 || match == (equal ? 1 : 0)) << name << " / " << key;
+      if (lexo::text::IsAscii(name)) {
+        ASSERT_NE(match, -1) << name;
+      }
+    }
+  }
+  for (size_t size = 1; size <= 20; ++size) {
+    for (size_t at = 0; at < size; ++at) {
+      std::string text(size, 'a');
+      text[at] = '\x80';
+      EXPECT_FALSE(lexo::text::IsAscii(text)) << size << " " << at;
+    }
+  }
+}
+
+// The ASCII key made and hashed in one pass is the key and hash made in
+// two, at every length around the word size and past the inline room.
+TEST(TextTest, FoldAsciiKeyIntoAgreesWithFoldKeyInto) {
+  std::mt19937 rng(11);
+  lexo::text::FoldBuffer one;
+  lexo::text::FoldBuffer two;
+  for (int round = 0; round < 3000; ++round) {
+    std::string name(round % 3 == 0 ? rng() % 400 : rng() % 40, ' ');
+    for (char& c : name) c = static_cast<char>(rng() % 128);
+    const size_t hash = lexo::text::FoldAsciiKeyInto(name, one);
+    lexo::text::FoldKeyInto(name, two);
+    ASSERT_EQ(one.View(), two.View()) << name;
+    ASSERT_EQ(hash, lexo::text::HashFoldKey(two.View())) << name;
+    ASSERT_EQ(hash, lexo::text::FoldHash(name)) << name;
   }
 }
 

@@ -111,11 +111,28 @@ void CLabelManager::Store(CPreparedLabels labels) noexcept {
   }
 }
 
+namespace {
+
+// How many codes the walk gives kind: two for a two-state kind.
+size_t CodesOf(const tables::PackEntry& first) {
+  size_t codes = 0;
+  for (const tables::LabelRow* row = tables::LabelRowsBegin(); row != tables::LabelRowsEnd(); ++row) {
+    if (row->kind == first.entry) codes += static_cast<size_t>(row->last - row->first + 1);
+  }
+  return codes == 0 ? 2 : codes;
+}
+
+}  // namespace
+
 void CLabelManager::LoadEnumInfos() noexcept {
   // The two-state labels of the catalogue's group-29 kinds come first in the
   // walk, then the label table's codes, a kind's list stored after its last.
   CEnumExtraInfos list;
   tables::ForEachPackEntry(tables::Dictionary::kLabels, [&](const tables::PackEntry& entry) {
+    try {
+      if (!list.HasInfos()) list.Reserve(CodesOf(entry));
+    } catch (...) {  // the list grows as it goes instead
+    }
     try {
       AddComposedInfo(list, entry.code, entry.shortIds, entry.longIds, entry.count);
     } catch (...) {

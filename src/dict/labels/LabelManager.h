@@ -60,6 +60,8 @@ class CEnumExtraInfos {
   bool HasInfos() const { return !m_infos.empty(); }
   size_t GetCount() const { return m_infos.size(); }
   void RemoveAll() { m_infos.clear(); }
+  // Makes room for count labels in all.
+  void Reserve(size_t count) { m_infos.reserve(count); }
 
   bool operator==(const CEnumExtraInfos& other) const { return m_infos == other.m_infos; }
 
