@@ -470,12 +470,12 @@ class CNameIndex {
     if (!m_spellingIndex.empty()) PlaceSpelling(m_spellingIndex, m_spellings.size() - 1);
   }
 
-  // A table that keeps where its keys lie (its spellings, its first few
-  // names) is rebuilt into a new block; any other doubles in place, its own
-  // block growing and its entries moving within it.
+  // A table of a few names (which keeps where they lie) is rebuilt into a
+  // new block; any other doubles in place, its own block growing and its
+  // entries moving within it.
   void Grow(size_t size) {
     LEXO_DCHECK(size != 0 && (size & (size - 1)) == 0);  // probes wrap with a mask
-    if (!m_slots.empty() && m_spellings.empty() && m_used > kCompareBelow) {
+    if (!m_slots.empty() && m_used > kCompareBelow) {
       while (m_slots.size() < size) Double();
       return;
     }
@@ -505,9 +505,18 @@ class CNameIndex {
   // slots not yet taken is put off: the entry stays where it was, and a
   // second pass, once every other entry is placed, takes it out (closing the
   // gap behind it) and inserts it as any new entry.
+  //
+  // The spellings find their keys again afterwards, by the key's address
+  // (each slot's own) from the key's hash.
   void Double() {
+    std::vector<uint32_t> spelledHashes(m_spellings.size());
     const size_t old = m_slots.size();
     m_slots.Extend(2 * old);
+    for (size_t n = 0; n < m_spellings.size(); ++n) {
+      const Slot& slot = m_slots[m_spellings[n].slot];
+      spelledHashes[n] = slot.hash;
+      m_spellings[n].slot = reinterpret_cast<uintptr_t>(slot.key);
+    }
     const size_t mask = 2 * old - 1;
     size_t start = 0;
     while (m_slots[start].key != nullptr) ++start;  // at most three quarters are used
@@ -537,6 +546,12 @@ class CNameIndex {
       while (m_slots[i].key != nullptr) i = (i + 1) & mask;
       m_slots[i] = slot;
       --putOff;
+    }
+    for (size_t n = 0; n < m_spellings.size(); ++n) {
+      const char* const key = reinterpret_cast<const char*>(m_spellings[n].slot);
+      size_t i = spelledHashes[n] & mask;
+      while (m_slots[i].key != key) i = (i + 1) & mask;
+      m_spellings[n].slot = i;
     }
   }
 

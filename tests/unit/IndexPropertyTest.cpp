@@ -310,7 +310,10 @@ TEST(NameIndexGrowth, EveryNameAnswersAcrossEachDoubling) {
     };
     size_t nextCheck = 8;
     for (size_t i = 0; i < 150000; ++i) {
-      names.push_back("Name " + std::to_string(random()) + "/" + std::to_string(i));
+      // Every other name outside ASCII, so that the index also keeps
+      // spellings, which must find their keys again after each move.
+      names.push_back((i % 2 == 0 ? "Name " : "\xce\x8c\xce\xbd\xce\xbf\xce\xbc\xce\xb1 ") + std::to_string(random()) +
+                      "/" + std::to_string(i));
       names.push_back(ToUpper(names.back()));
       index.Insert(names[2 * i], static_cast<int>(i));
       // The upper-case variant comes later with a lower value, preferred
