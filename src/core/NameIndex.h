@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/Check.h"
+#include "core/TableMemory.h"
 #include "text/Ascii.h"
 #include "text/Text.h"
 
@@ -87,13 +88,9 @@ class CNameKey {
   static uint32_t Narrow(uint64_t h) { return static_cast<uint32_t>(h ^ (h >> 32)); }
 
   void Fold() const {
-    if (IsAscii()) {
-      // Folded and hashed in one pass.
-      m_hash = Narrow(text::FoldAsciiKeyInto(m_name, m_buffer));
-      m_hashed = true;
-    } else {
-      text::FoldKeyInto(m_name, m_buffer);
-    }
+    // Folded and hashed in one pass.
+    m_hash = Narrow(IsAscii() ? text::FoldAsciiKeyInto(m_name, m_buffer) : text::FoldHashedKeyInto(m_name, m_buffer));
+    m_hashed = true;
     m_key = m_buffer.View();
     m_folded = true;
   }
@@ -469,11 +466,18 @@ class CNameIndex {
     if (!m_spellingIndex.empty()) PlaceSpelling(m_spellingIndex, m_spellings.size() - 1);
   }
 
+  // A table of a few names (which keeps where they lie) is rebuilt into a
+  // new block; any other doubles in place, its own block growing and its
+  // entries moving within it.
   void Grow(size_t size) {
     LEXO_DCHECK(size != 0 && (size & (size - 1)) == 0);  // probes wrap with a mask
-    std::vector<Slot> old(size, Slot{nullptr, 0, 0, Value()});
+    if (!m_slots.empty() && m_used > kCompareBelow) {
+      while (m_slots.size() < size) Double();
+      return;
+    }
+    std::vector<size_t> moved(m_spellings.empty() && m_used > kCompareBelow ? 0 : m_slots.size());
+    CTableArray<Slot> old(size);
     old.swap(m_slots);
-    std::vector<size_t> moved(m_spellings.empty() && m_used > kCompareBelow ? 0 : old.size());
     const size_t mask = m_slots.size() - 1;
     for (size_t j = 0; j < old.size(); ++j) {
       const Slot& slot = old[j];
@@ -489,8 +493,92 @@ class CNameIndex {
     }
   }
 
+  // Each entry goes to its place under the new mask, the old slots taken in
+  // turn from just after a free one. An entry whose home stays in the lower
+  // half lands at or before its old slot, past entries already placed; one
+  // whose home moves up lands in the upper half, past entries already placed
+  // there. Only a probe that would run past the last slot and on into the
+  // slots not yet taken is put off: the entry stays where it was, and a
+  // second pass, once every other entry is placed, takes it out (closing the
+  // gap behind it) and inserts it as any new entry.
+  //
+  // The spellings find their keys again afterwards, by the key's address
+  // (each slot's own) from the key's hash.
+  void Double() {
+    std::vector<uint32_t> spelledHashes(m_spellings.size());
+    const size_t old = m_slots.size();
+    m_slots.Extend(2 * old);
+    for (size_t n = 0; n < m_spellings.size(); ++n) {
+      const Slot& slot = m_slots[m_spellings[n].slot];
+      spelledHashes[n] = slot.hash;
+      m_spellings[n].slot = reinterpret_cast<uintptr_t>(slot.key);
+    }
+    const size_t mask = 2 * old - 1;
+    size_t start = 0;
+    while (m_slots[start].key != nullptr) ++start;  // at most three quarters are used
+    size_t putOff = 0;
+    for (size_t n = 1; n < old; ++n) {
+      const size_t at = (start + n) & (old - 1);
+      if (m_slots[at].key == nullptr) continue;
+      const Slot slot = m_slots[at];
+      m_slots[at].key = nullptr;
+      size_t i = slot.hash & mask;
+      while (i <= mask && m_slots[i].key != nullptr) ++i;
+      if (i <= mask) {
+        m_slots[i] = slot;
+      } else {
+        m_slots[at] = slot;
+        ++putOff;
+      }
+    }
+    for (size_t at = 0; putOff > 0 && at < old;) {
+      if (m_slots[at].key == nullptr || Reachable(at)) {
+        ++at;
+        continue;
+      }
+      const Slot slot = m_slots[at];
+      Erase(at);
+      size_t i = slot.hash & mask;
+      while (m_slots[i].key != nullptr) i = (i + 1) & mask;
+      m_slots[i] = slot;
+      --putOff;
+    }
+    for (size_t n = 0; n < m_spellings.size(); ++n) {
+      const char* const key = reinterpret_cast<const char*>(m_spellings[n].slot);
+      size_t i = spelledHashes[n] & mask;
+      while (m_slots[i].key != key) i = (i + 1) & mask;
+      m_spellings[n].slot = i;
+    }
+  }
+
+  // Whether a probe for the entry at slot at meets it: no free slot lies
+  // between its home and it.
+  bool Reachable(size_t at) const {
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = m_slots[at].hash & mask; i != at; i = (i + 1) & mask) {
+      if (m_slots[i].key == nullptr) return false;
+    }
+    return true;
+  }
+
+  // Frees slot at, moving back each later entry of its run that a probe
+  // would no longer reach.
+  void Erase(size_t at) {
+    const size_t mask = m_slots.size() - 1;
+    size_t hole = at;
+    for (size_t j = (at + 1) & mask; m_slots[j].key != nullptr; j = (j + 1) & mask) {
+      const size_t home = m_slots[j].hash & mask;
+      const bool stays = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
+      if (!stays) {
+        m_slots[hole] = m_slots[j];
+        hole = j;
+      }
+    }
+    m_slots[hole].key = nullptr;
+  }
+
   NameMatch m_match;
-  std::vector<Slot> m_slots;  // a power of two in size, at most three quarters used
+  CTableArray<Slot> m_slots;  // a power of two in size, at most three quarters used
   size_t m_used = 0;
   uint32_t m_few[kCompareBelow] = {};  // the slots of the first names, in a table that few fill
   CTextStore m_keys;                   // the keys that differ from their names, the upper-case spellings

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/NameIndex.h"
 #include "tables/Numbering.h"
 #include "text/Text.h"
 #include "unit/ModuleFixture.h"
@@ -275,3 +276,54 @@ TEST_F(IndexPropertyTest, UnitAndNorthLookupsAnswerAsScans) {
 }
 
 }  // namespace
+
+// Growth moves every entry within the table's own block: after each
+// doubling, small and large (past the block size the C heap grows in place),
+// every name added so far answers its value (of a name and its case
+// variant, the preferred one where case is ignored), and names never added
+// miss.
+TEST(NameIndexGrowth, EveryNameAnswersAcrossEachDoubling) {
+  struct Case {
+    lexo::NameMatch match;
+    size_t reserved;  // names room is made for first, in one step
+  };
+  for (const Case& c :
+       {Case{lexo::NameMatch::kExact, 0}, Case{lexo::NameMatch::kNoCase, 0}, Case{lexo::NameMatch::kNoCase, 70000}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.match)) + " reserved " + std::to_string(c.reserved));
+    lexo::CNameIndex<int> index(c.match);
+    index.Reserve(c.reserved);
+    std::vector<std::string> names;  // the index keeps views of them: never moved
+    names.reserve(2 * 150000);
+    std::mt19937 random(7);
+    const auto check = [&](size_t count) {
+      const bool noCase = c.match == lexo::NameMatch::kNoCase;
+      for (size_t i = 0; i < count; ++i) {
+        const int value = static_cast<int>(i), variant = -value - 1;
+        const int* found = index.Find(names[2 * i]);
+        ASSERT_NE(found, nullptr) << names[2 * i];
+        ASSERT_EQ(*found, noCase ? variant : value) << names[2 * i];
+        found = index.Find(names[2 * i + 1]);
+        ASSERT_NE(found, nullptr) << names[2 * i + 1];
+        ASSERT_EQ(*found, variant) << names[2 * i + 1];
+      }
+      for (int k = 0; k < 50; ++k) ASSERT_EQ(index.Find("absent " + std::to_string(random())), nullptr);
+    };
+    size_t nextCheck = 8;
+    for (size_t i = 0; i < 150000; ++i) {
+      // Every other name outside ASCII, so that the index also keeps
+      // spellings, which must find their keys again after each move.
+      names.push_back((i % 2 == 0 ? "Name " : "\xce\x8c\xce\xbd\xce\xbf\xce\xbc\xce\xb1 ") + std::to_string(random()) +
+                      "/" + std::to_string(i));
+      names.push_back(ToUpper(names.back()));
+      index.Insert(names[2 * i], static_cast<int>(i));
+      // The upper-case variant comes later with a lower value, preferred
+      // where case is ignored.
+      index.Insert(names[2 * i + 1], -static_cast<int>(i) - 1);
+      if (i + 1 == nextCheck) {
+        check(i + 1);
+        nextCheck *= 2;
+      }
+    }
+    check(150000);
+  }
+}

@@ -145,9 +145,9 @@ int CDataManager::GetGroup(int kind) const {
   return entry == nullptr ? 0 : entry->group;
 }
 
-std::string CDataManager::GetInternalName(int kind) const {
+const std::string& CDataManager::GetInternalName(int kind) const {
   const Entry* entry = Find(kind);
-  return entry == nullptr || entry->names == nullptr ? std::string() : entry->names->names.internalName;
+  return entry == nullptr || entry->names == nullptr ? m_noName : entry->names->names.internalName;
 }
 
 std::string CDataManager::GetLongName(int kind, bool upperCase) const {
@@ -198,7 +198,12 @@ int CDataManager::RegisterDataType(const std::string& internalName, int group, c
                                    const std::string& shortName) {
   // The empty name is the sentinel's.
   if (internalName.empty()) return kDataTypeEnd;
-  const translate::CRegistryEntry* known = m_registry.FindEntry(CNameKey(internalName, NameMatch::kExact));
+  // The names keyed once, for the lookup of a known kind and for the
+  // registration; every index either reads fetched at once, so that a new
+  // kind waits for memory once.
+  const translate::CRegistry::Keys keys(internalName, longName, shortName);
+  m_registry.Prefetch(keys);
+  const translate::CRegistryEntry* known = m_registry.FindEntry(keys.key);
   if (known != nullptr && KindTag::Of(known->tag).exact) {
     const int kind = KindOf(known->tag);
     const Entry& entry = *Find(kind);
@@ -215,7 +220,10 @@ int CDataManager::RegisterDataType(const std::string& internalName, int group, c
   labels::CPreparedLabels twoState;
   if (group == kGroupTwoState && m_labels != nullptr) twoState = m_labels->PrepareTwoStateInfos(kind);
   if (m_hostTypes.size() == m_hostTypes.capacity()) m_hostTypes.reserve(m_hostTypes.size() * 2 + 16);
-  Insert(kind, group, RegisterNames(internalName, longName, shortName));
+  bool accepted = false;
+  Insert(
+      kind, group,
+      &m_registry.Register(std::string(internalName), std::string(longName), std::string(shortName), keys, &accepted));
   if (kind != INT_MIN) --m_nextHostType;
   if (m_labels != nullptr) m_labels->Store(std::move(twoState));
   return kind;

@@ -62,7 +62,7 @@ class CDataManager final : public labels::DataKindGroups, private translate::CRe
   // The group of a kind; 0 for a kind without entry.
   int GetGroup(int kind) const override;
   // Names of a kind; "" for a kind without entry.
-  std::string GetInternalName(int kind) const;
+  const std::string& GetInternalName(int kind) const;
   std::string GetLongName(int kind, bool upperCase) const;
   std::string GetShortName(int kind) const;
 
@@ -131,6 +131,7 @@ class CDataManager final : public labels::DataKindGroups, private translate::CRe
   int m_nextHostType = -1;  // first negative kind without entry
   translate::CRegistry& m_registry;
   labels::CLabelManager* m_labels = nullptr;  // not owned
+  const std::string m_noName;                 // the name of a kind without entry
 };
 
 }  // namespace data

@@ -163,14 +163,16 @@ bool CLabelManager::GetEnumValues(int kind, CArray<int, int>& values) const {
   return values.GetSize() > 0;
 }
 
-std::string CLabelManager::GetEnumShortName(int kind, int value) const {
+const std::string& CLabelManager::GetEnumShortName(int kind, int value) const {
   const CEnumExtraInfos* list = Find(kind);
-  return list == nullptr ? std::string() : list->ShortNameOf(value);
+  const CEnumExtraInfos::CInfo* info = list == nullptr ? nullptr : list->Find(value);
+  return info == nullptr ? m_noName : info->shortName;
 }
 
-std::string CLabelManager::GetEnumLongName(int kind, int value) const {
+const std::string& CLabelManager::GetEnumLongName(int kind, int value) const {
   const CEnumExtraInfos* list = Find(kind);
-  return list == nullptr ? std::string() : list->LongNameOf(value);
+  const CEnumExtraInfos::CInfo* info = list == nullptr ? nullptr : list->Find(value);
+  return info == nullptr ? m_noName : info->longName;
 }
 
 // A kind without labels answers 0, not kEnumValueNone.

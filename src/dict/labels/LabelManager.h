@@ -42,6 +42,8 @@ class CEnumExtraInfos {
     }
   };
 
+  // The entry of value, or null.
+  const CInfo* Find(int value) const;
   // Labels of value; "" when absent.
   std::string ShortNameOf(int value) const;
   std::string LongNameOf(int value) const;
@@ -64,7 +66,6 @@ class CEnumExtraInfos {
   bool operator==(const CEnumExtraInfos& other) const { return m_infos == other.m_infos; }
 
  private:
-  const CInfo* Find(int value) const;
   std::vector<CInfo> m_infos;
 };
 
@@ -110,8 +111,8 @@ class CLabelManager {
 
   // Queries (see the public header for the answers).
   bool GetEnumValues(int kind, CArray<int, int>& values) const;
-  std::string GetEnumShortName(int kind, int value) const;
-  std::string GetEnumLongName(int kind, int value) const;
+  const std::string& GetEnumShortName(int kind, int value) const;
+  const std::string& GetEnumLongName(int kind, int value) const;
   int GetEnumValueFromShortName(int kind, const std::string& name) const;
   int GetEnumValueFromLongName(int kind, const std::string& name) const;
   int GetEnumValueFromName(int kind, const std::string& name) const;
@@ -127,6 +128,7 @@ class CLabelManager {
   size_t GetCount() const { return m_infos.size(); }
 
  private:
+  const std::string m_noName;  // the label of a value without one
   std::map<int, CEnumExtraInfos> m_infos;
   // The lists of catalogue kinds (0 to 144) without a search; null: none.
   const CEnumExtraInfos* m_catalogueInfos[tables::kCatalogueSlots] = {};

@@ -22,21 +22,24 @@ void CNorthManager::Load(PackEnv& env) noexcept {
   if (loaded) m_references = std::move(references);
 }
 
-std::string CNorthManager::NameOf(int reference, std::string CNameTriple::*field) const {
-  return m_references == nullptr ? std::string() : m_references->NameOf(reference, field);
+const std::string& CNorthManager::NameOf(int reference, std::string CNameTriple::*field) const {
+  const CNameTriple* triple = m_references == nullptr ? nullptr : m_references->Find(reference);
+  return triple == nullptr ? m_noName : triple->*field;
 }
 
 int CNorthManager::FirstWithName(std::string CNameTriple::*field, const std::string& name) const {
   return m_references == nullptr ? -1 : m_references->FirstWithNameNoCase(field, name, -1);
 }
 
-std::string CNorthManager::GetGeoMagShortName(int reference) const {
+const std::string& CNorthManager::GetGeoMagShortName(int reference) const {
   return NameOf(reference, &CNameTriple::shortName);
 }
 
-std::string CNorthManager::GetGeoMagLongName(int reference) const { return NameOf(reference, &CNameTriple::longName); }
+const std::string& CNorthManager::GetGeoMagLongName(int reference) const {
+  return NameOf(reference, &CNameTriple::longName);
+}
 
-std::string CNorthManager::GetGeoMagInternalName(int reference) const {
+const std::string& CNorthManager::GetGeoMagInternalName(int reference) const {
   return NameOf(reference, &CNameTriple::internalName);
 }
 

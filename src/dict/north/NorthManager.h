@@ -26,9 +26,9 @@ class CNorthManager {
   void Load(PackEnv& env) noexcept;
 
   // Names of a reference; "" for an unknown number.
-  std::string GetGeoMagShortName(int reference) const;
-  std::string GetGeoMagLongName(int reference) const;
-  std::string GetGeoMagInternalName(int reference) const;
+  const std::string& GetGeoMagShortName(int reference) const;
+  const std::string& GetGeoMagLongName(int reference) const;
+  const std::string& GetGeoMagInternalName(int reference) const;
   // Lowest reference whose chosen name equals name ignoring case; -1.
   int GetGeoMagFromShortName(const std::string& name) const;
   int GetGeoMagFromLongName(const std::string& name) const;
@@ -37,10 +37,11 @@ class CNorthManager {
   int GetGeoMagFromAnyName(const std::string& name) const;
 
  private:
-  std::string NameOf(int reference, std::string CNameTriple::*field) const;
+  const std::string& NameOf(int reference, std::string CNameTriple::*field) const;
   int FirstWithName(std::string CNameTriple::*field, const std::string& name) const;
 
   std::unique_ptr<const CNumberedTriples> m_references;  // null until loaded
+  const std::string m_noName;                            // the answer for a number without entry
 };
 
 }  // namespace north

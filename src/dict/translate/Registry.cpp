@@ -18,14 +18,17 @@ bool CRegistry::AddTranslation(const std::string& internalName, const std::strin
 const CRegistryEntry& CRegistry::Register(std::string internalName, std::string longName, std::string shortName,
                                           bool* accepted) {
   // Each name keyed once; the four indexes fetched at once.
-  const CNameKey key(internalName, NameMatch::kExact);
-  const CNameKey folded(internalName, NameMatch::kNoCase);
-  const CNameKey longKey(longName, NameMatch::kNoCase);
-  const CNameKey shortKey(shortName, NameMatch::kNoCase);
-  m_byKey.Prefetch(key);
-  m_rings.Prefetch(folded);
-  m_byLongName.Prefetch(longKey);
-  m_byShortName.Prefetch(shortKey);
+  const Keys keys(internalName, longName, shortName);
+  Prefetch(keys);
+  return Register(std::move(internalName), std::move(longName), std::move(shortName), keys, accepted);
+}
+
+const CRegistryEntry& CRegistry::Register(std::string&& internalName, std::string&& longName, std::string&& shortName,
+                                          const Keys& keys, bool* accepted) {
+  const CNameKey& key = keys.key;
+  const CNameKey& folded = keys.folded;
+  const CNameKey& longKey = keys.longKey;
+  const CNameKey& shortKey = keys.shortKey;
   if (const CRegistryEntry* known = FindEntry(key)) {
     *accepted =
         text::EqualsNoCase(known->names.longName, longName) && text::EqualsNoCase(known->names.shortName, shortName);

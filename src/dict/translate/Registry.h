@@ -63,6 +63,33 @@ class CRegistry {
   // what AddTranslation answers in *accepted.
   const CRegistryEntry& Register(std::string internalName, std::string longName, std::string shortName, bool* accepted);
 
+  // The keys of one registration's names, made once: a caller that looks the
+  // key up before it registers (FindEntry(keys.key), then Register with the
+  // same keys) folds each name once, and fetches every index a registration
+  // reads at once (Prefetch). The keys view the names given, which must
+  // outlive them.
+  struct Keys {
+    Keys(const std::string& internalName, const std::string& longName, const std::string& shortName)
+        : key(internalName, NameMatch::kExact),
+          folded(internalName, NameMatch::kNoCase),
+          longKey(longName, NameMatch::kNoCase),
+          shortKey(shortName, NameMatch::kNoCase) {}
+    CNameKey key;      // exact
+    CNameKey folded;   // the internal name's, ignoring case
+    CNameKey longKey;  // ignoring case, as the name indexes compare
+    CNameKey shortKey;
+  };
+  void Prefetch(const Keys& keys) const {
+    m_byKey.Prefetch(keys.key);
+    m_rings.Prefetch(keys.folded);
+    m_byLongName.Prefetch(keys.longKey);
+    m_byShortName.Prefetch(keys.shortKey);
+  }
+  // Register with the names' keys already made (from the same texts, which
+  // the keys may view: the names are taken only once the keys are used).
+  const CRegistryEntry& Register(std::string&& internalName, std::string&& longName, std::string&& shortName,
+                                 const Keys& keys, bool* accepted);
+
   // The long name registered under internalName (exact key), upper-cased when
   // upperCase; internalName itself, unchanged, when not registered.
   std::string GetLongNameFromInternalName(const std::string& internalName, bool upperCase) const;

@@ -101,22 +101,23 @@ const CUnitGroupAndUnits* CUnitManager::FindGroup(int group) const {
   return slot >= 0 && static_cast<uint64_t>(slot) < m_groups.size() ? &m_groups[static_cast<size_t>(slot)] : nullptr;
 }
 
-std::string CUnitManager::GetGroupName(int group) const {
+const std::string& CUnitManager::GetGroupName(int group) const {
   const int64_t slot = static_cast<int64_t>(group) - kFirstGroup;
   return slot >= 0 && static_cast<uint64_t>(slot) < m_groupNames.size() ? m_groupNames[static_cast<size_t>(slot)]
-                                                                        : std::string();
+                                                                        : m_noName;
 }
 
-std::string CUnitManager::GetUnitShortName(int unit) const {
-  return m_units == nullptr ? std::string() : m_units->NameOf(unit, &CNameTriple::shortName);
+const std::string& CUnitManager::NameOf(int unit, std::string CNameTriple::*field) const {
+  const CNameTriple* triple = m_units == nullptr ? nullptr : m_units->Find(unit);
+  return triple == nullptr ? m_noName : triple->*field;
 }
 
-std::string CUnitManager::GetUnitLongName(int unit) const {
-  return m_units == nullptr ? std::string() : m_units->NameOf(unit, &CNameTriple::longName);
-}
+const std::string& CUnitManager::GetUnitShortName(int unit) const { return NameOf(unit, &CNameTriple::shortName); }
 
-std::string CUnitManager::GetUnitInternalName(int unit) const {
-  return m_units == nullptr ? std::string() : m_units->NameOf(unit, &CNameTriple::internalName);
+const std::string& CUnitManager::GetUnitLongName(int unit) const { return NameOf(unit, &CNameTriple::longName); }
+
+const std::string& CUnitManager::GetUnitInternalName(int unit) const {
+  return NameOf(unit, &CNameTriple::internalName);
 }
 
 int CUnitManager::FirstWithName(std::string CNameTriple::*field, const std::string& name) const {

@@ -57,10 +57,10 @@ class CUnitManager {
   // Without memory for the names, the tables load without them.
   void Load(PackEnv& env) noexcept;
 
-  std::string GetGroupName(int group) const;
-  std::string GetUnitShortName(int unit) const;
-  std::string GetUnitLongName(int unit) const;
-  std::string GetUnitInternalName(int unit) const;
+  const std::string& GetGroupName(int group) const;
+  const std::string& GetUnitShortName(int unit) const;
+  const std::string& GetUnitLongName(int unit) const;
+  const std::string& GetUnitInternalName(int unit) const;
   // Lowest unit whose chosen name equals name ignoring case; -1 if none.
   int GetUnitFromShortName(const std::string& name) const;
   int GetUnitFromLongName(const std::string& name) const;
@@ -77,7 +77,10 @@ class CUnitManager {
  private:
   const CUnitGroupAndUnits* FindGroup(int group) const;
   int FirstWithName(std::string CNameTriple::*field, const std::string& name) const;
+  // One name of unit, or m_noName.
+  const std::string& NameOf(int unit, std::string CNameTriple::*field) const;
 
+  const std::string m_noName;  // the answer for a number without entry
   // Null until loaded.
   std::unique_ptr<const CNumberedTriples> m_units;
   // By group id - the first group id, every group of the fixed table.
