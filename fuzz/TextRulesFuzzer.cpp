@@ -1,7 +1,8 @@
 // Splits arbitrary bytes into two texts a and b and checks the text rules on
 // them: EqualsNoCase(a, b) exactly when FoldKey(a) == FoldKey(b), and then
 // FoldHash(a) == FoldHash(b); SameFoldKey answers as EqualsNoCase; the key
-// made in place and the hash of a key agree with FoldKey and FoldHash; and
+// made in place (alone or hashed as it is written) and the hash of a key
+// agree with FoldKey and FoldHash; and
 // each answer is utf8proc's (the reference of the case table test).
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -33,6 +34,10 @@ void CheckText(const std::string& s) {
   text::FoldKeyInto(s, buffer);
   Check(buffer.View() == key, "FoldKeyInto differs from FoldKey");
   Check(text::HashFoldKey(key) == text::FoldHash(s), "HashFoldKey(FoldKey(s)) differs from FoldHash(s)");
+  text::FoldBuffer hashed;
+  const size_t hash = text::FoldHashedKeyInto(s, hashed);
+  Check(hashed.View() == key && hash == text::HashFoldKey(key),
+        "FoldHashedKeyInto differs from FoldKeyInto and HashFoldKey");
 }
 
 }  // namespace
