@@ -88,13 +88,9 @@ class CNameKey {
   static uint32_t Narrow(uint64_t h) { return static_cast<uint32_t>(h ^ (h >> 32)); }
 
   void Fold() const {
-    if (IsAscii()) {
-      // Folded and hashed in one pass.
-      m_hash = Narrow(text::FoldAsciiKeyInto(m_name, m_buffer));
-      m_hashed = true;
-    } else {
-      text::FoldKeyInto(m_name, m_buffer);
-    }
+    // Folded and hashed in one pass.
+    m_hash = Narrow(IsAscii() ? text::FoldAsciiKeyInto(m_name, m_buffer) : text::FoldHashedKeyInto(m_name, m_buffer));
+    m_hashed = true;
     m_key = m_buffer.View();
     m_folded = true;
   }

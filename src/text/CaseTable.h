@@ -29,6 +29,14 @@ extern const uint8_t kCaseBlockOf[];  // kCaseLimit >> kCaseBlockShift blocks
 extern const uint8_t kCaseEntries[];  // the distinct blocks, one after the other
 extern const CaseDelta kCaseDeltas[];
 
+// The folds of the two-byte characters, U+0080 to U+07FF, without the table
+// above: kFoldTwoByte[2 * cp] and the byte after it are the UTF-8 form of
+// cp's fold, both 0 where the fold is not two bytes long (as for U+0130 and
+// U+017F, which fold to ASCII) and for every cp below U+0080, which takes
+// one byte (so that an overlong lead byte, 0xC0 or 0xC1, finds no fold).
+constexpr uint32_t kTwoByteEnd = 0x800;
+extern const uint8_t kFoldTwoByte[];  // 2 * kTwoByteEnd bytes
+
 // The deltas of code point cp (any value: outside the table, none).
 inline const CaseDelta& CaseDeltaOf(uint32_t cp) {
   if (cp >= kCaseLimit) return kCaseDeltas[0];

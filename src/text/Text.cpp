@@ -1,7 +1,8 @@
 // Case rules for UTF-8 text, from the case table generated at build time
 // (CaseTable.h). Every function reads its text once, unit by unit, with
 // ASCII runs taken eight bytes at a time, and writes into the stack where it
-// builds anything.
+// builds anything; the fold key is put together a word at a time, with runs
+// of two-byte characters folded from a table of their folds.
 
 #include "text/Text.h"
 
@@ -81,68 +82,6 @@ uint32_t NextFoldedUnit(const Byte*& p, const Byte* end) {
   return Apply(cp, CaseDeltaOf(cp).fold);
 }
 
-// The folded code point of the two-byte sequence at p.
-uint32_t FoldTwoByte(const Byte* p) {
-  const uint32_t cp = ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu);
-  return Apply(cp, CaseDeltaOf(cp).fold);
-}
-
-// Writes the fold key of [p, end) to the sink: folded code points as UTF-8, a
-// stray byte as 0xFF and the byte, which no UTF-8 sequence contains, so that
-// distinct unit sequences never give the same key. Sink::Room(out) returns
-// where to go on writing, with room for at least 16 more bytes.
-template <class Sink>
-char* WriteFoldKey(const Byte* p, const Byte* end, char* out, Sink& sink) {
-  while (p < end) {
-    out = sink.Room(out);
-    if (end - p >= 8) {
-      const uint64_t word = Word(p);
-      if ((word & kHighBits) == 0) {
-        const uint64_t lowered = Lower8(word);
-        std::memcpy(out, &lowered, 8);
-        p += 8;
-        out += 8;
-        continue;
-      }
-    }
-    // At most seven ASCII bytes, then other units.
-    for (; p < end && *p < 0x80; ++p) *out++ = AsciiLower(*p);
-    if (p == end) break;
-    // The ASCII run took up to seven bytes of the sink's room.
-    out = sink.Room(out);
-    // Up to four two-byte characters (Latin, Greek, Cyrillic, Armenian...),
-    // decoded and written here: each folds to at most three bytes.
-    int twoByte = 0;
-    for (; twoByte < 4 && end - p >= 2 && p[0] >= 0xC2 && p[0] < 0xE0 && IsContinuation(p[1]); ++twoByte) {
-      const uint32_t folded = FoldTwoByte(p);
-      p += 2;
-      if (folded >= 0x80 && folded < 0x800) {
-        out[0] = static_cast<char>(0xC0 | (folded >> 6));
-        out[1] = static_cast<char>(0x80 | (folded & 0x3F));
-        out += 2;
-      } else {
-        out = Encode(folded, out);
-      }
-    }
-    if (twoByte != 0 || p == end) continue;
-    uint32_t cp = 0;
-    const size_t n = utf8::Decode(p, end, &cp);
-    if (n == 0) {
-      *out++ = '\xFF';
-      *out++ = static_cast<char>(*p++);
-    } else {
-      p += n;
-      out = Encode(Apply(cp, CaseDeltaOf(cp).fold), out);
-    }
-  }
-  return out;
-}
-
-// A sink whose buffer has room for the whole output.
-struct WholeBuffer {
-  char* Room(char* out) const { return out; }
-};
-
 // Mixes one word into a running hash.
 uint64_t Mix(uint64_t hash, uint64_t word) {
   hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
@@ -167,36 +106,183 @@ size_t HashKey(const char* p, size_t n) {
   return static_cast<size_t>(Mix(hash, n));
 }
 
-// A sink that hashes the key as it is written, as HashKey hashes it whole,
-// in a buffer of its own on the stack.
-class HashingSink {
- public:
-  // The hash so far of the first `length` bytes of the key, a multiple of 8.
-  HashingSink(uint64_t hash, size_t length) : m_hash(hash), m_length(length) {}
+// The key is put together in a register, eight bytes at a time, first byte
+// lowest (as Word reads them), and each whole word handed on.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the fold key's words are read little-endian");
 
-  char* Start() { return m_buffer; }
+// The fold of two-byte code point cp (below U+0800) as its two bytes, first
+// byte lowest; 0 where the fold is not two bytes long, or cp is below U+0080.
+uint64_t TwoByteFold(uint32_t cp) {
+  uint16_t folded;
+  std::memcpy(&folded, kFoldTwoByte + 2 * cp, 2);
+  return folded;
+}
 
-  char* Room(char* out) {
-    if (out - m_buffer <= static_cast<ptrdiff_t>(sizeof(m_buffer) - 16)) return out;
-    const size_t used = static_cast<size_t>(out - m_buffer);
-    const size_t whole = used & ~size_t{7};
-    for (size_t i = 0; i < whole; i += 8) m_hash = Mix(m_hash, Load8(m_buffer + i, 8));
-    std::memmove(m_buffer, m_buffer + whole, used - whole);
-    m_length += whole;
-    return m_buffer + (used - whole);
-  }
+// Eight bytes that are four two-byte sequences: a lead byte 110xxxxx then a
+// continuation byte 10xxxxxx, four times.
+constexpr uint64_t kTwoByteMask = 0xC0E0C0E0C0E0C0E0ull;
+constexpr uint64_t kTwoBytePattern = 0x80C080C080C080C0ull;
+// The top bit of each pair's first byte.
+constexpr uint64_t kPairLeadBits = 0x0080008000800080ull;
 
-  size_t Finish(char* out) {
-    const size_t used = static_cast<size_t>(out - m_buffer);
-    for (size_t i = 0; i < used; i += 8) m_hash = Mix(m_hash, Load8(m_buffer + i, used - i));
-    return static_cast<size_t>(Mix(m_hash, m_length + used));
-  }
-
- private:
-  uint64_t m_hash;
-  size_t m_length;
-  char m_buffer[256];
+// The fold key of one unit: up to four bytes, first byte lowest, and how
+// many bytes of text the unit takes.
+struct FoldedUnit {
+  uint64_t bytes;
+  unsigned size;
+  unsigned advance;
 };
+
+// The fold key of the unit at p (p < end) that is neither ASCII nor a
+// two-byte character of the table: folded code points as UTF-8, a stray
+// byte as 0xFF and the byte, which no UTF-8 sequence contains, so that
+// distinct unit sequences never give the same key.
+FoldedUnit FoldOtherUnit(const Byte* p, const Byte* end) {
+  uint32_t cp = 0;
+  const size_t n = utf8::Decode(p, end, &cp);
+  if (n == 0) return {0xFF | (uint64_t{*p} << 8), 2, 1};
+  char bytes[8] = {};
+  const size_t size = utf8::Encode(Apply(cp, CaseDeltaOf(cp).fold), bytes);
+  uint64_t word;
+  std::memcpy(&word, bytes, 8);
+  return {word, static_cast<unsigned>(size), static_cast<unsigned>(n)};
+}
+
+// The end of a key made by PutFoldKey: its last bytes (fewer than 8, zero
+// above them) and its length.
+struct KeyEnd {
+  uint64_t tail;
+  size_t length;
+};
+
+// Hands the fold key of [p, end) to words.Take(word) a word at a time, after
+// `taken` bytes of the key (a multiple of 8): ASCII and runs of two-byte
+// characters eight bytes at a time, anything else unit by unit. The key is
+// put together in a register, so that nothing reads back what was written
+// and no load waits for the stores of single bytes before it.
+template <class Words>
+KeyEnd PutFoldKey(const Byte* p, const Byte* end, Words& words, size_t taken) {
+  uint64_t tail = 0;
+  unsigned fill = 0;  // bytes in tail, below 8
+  // Appends the n (1 to 8) low bytes of bytes, which has none above them.
+  const auto put = [&](uint64_t bytes, unsigned n) {
+    tail |= bytes << (8 * fill);
+    fill += n;
+    if (fill < 8) return;
+    words.Take(tail);
+    taken += 8;
+    fill -= 8;
+    // The bytes that did not fit: 8 * (n - fill) bits of bytes were taken
+    // (8 to 64; shifted in two steps, as a shift by 64 is undefined).
+    tail = (bytes >> (8 * (n - fill) - 1)) >> 1;
+  };
+  // One unit at p: ASCII, or a two-byte character (Latin, Greek, Cyrillic,
+  // Armenian...) from the table of their folds, all but the few whose fold
+  // has another length; anything else out of line.
+  const auto unit = [&]() {
+    const Byte c = *p;
+    if (c < 0x80) {
+      put(static_cast<Byte>(AsciiLower(c)), 1);
+      ++p;
+      return;
+    }
+    if (c >= 0xC0 && c < 0xE0 && end - p >= 2 && IsContinuation(p[1])) {
+      const uint64_t folded = TwoByteFold(((c & 0x1Fu) << 6) | (p[1] & 0x3Fu));
+      if (folded != 0) {
+        put(folded, 2);
+        p += 2;
+        return;
+      }
+    }
+    const FoldedUnit other = FoldOtherUnit(p, end);
+    put(other.bytes, other.size);
+    p += other.advance;
+  };
+  while (end - p >= 8) {
+    const uint64_t word = Word(p);
+    if ((word & kHighBits) == 0) {
+      put(Lower8(word), 8);
+      p += 8;
+      continue;
+    }
+    // Four, or else two, two-byte characters, each folded from the table,
+    // when none has a fold of another length. (The steps are of fixed
+    // length, so that the next load never waits for this one's bytes.)
+    const uint64_t notPairs = (word & kTwoByteMask) ^ kTwoBytePattern;
+    const auto at = [word](unsigned k) {
+      const uint64_t pair = word >> (16 * k);
+      return TwoByteFold(static_cast<uint32_t>(((pair & 0x1F) << 6) | ((pair >> 8) & 0x3F))) << (16 * k);
+    };
+    if (notPairs == 0) {
+      const uint64_t folded = at(0) | at(1) | at(2) | at(3);
+      if ((~folded & kPairLeadBits) == 0) {
+        put(folded, 8);
+        p += 8;
+        continue;
+      }
+    } else if ((notPairs & 0xFFFFFFFF) == 0) {
+      const uint64_t folded = at(0) | at(1);
+      if ((~folded & kPairLeadBits & 0xFFFFFFFF) == 0) {
+        put(folded, 4);
+        p += 4;
+        continue;
+      }
+    }
+    unit();
+  }
+  // The last bytes: ASCII at once, or unit by unit.
+  const size_t left = static_cast<size_t>(end - p);
+  if (left != 0) {
+    const uint64_t word = Load8(reinterpret_cast<const char*>(p), left);
+    if ((word & kHighBits) == 0) {
+      put(Lower8(word), static_cast<unsigned>(left));
+      p = end;
+    }
+  }
+  while (p < end) unit();
+  return {tail, taken + fill};
+}
+
+// Receivers of a key's words: into a buffer with room for the key rounded
+// up to whole words, into a hash as HashKey hashes the key, or both.
+struct KeyWriter {
+  char* out;
+  void Take(uint64_t word) {
+    std::memcpy(out, &word, 8);
+    out += 8;
+  }
+};
+struct KeyHasher {
+  uint64_t hash;
+  void Take(uint64_t word) { hash = Mix(hash, word); }
+};
+struct KeyWriterHasher {
+  KeyWriter writer;
+  KeyHasher hasher;
+  void Take(uint64_t word) {
+    writer.Take(word);
+    hasher.Take(word);
+  }
+};
+
+// Writes the last bytes of a key, if any, as a whole word: within the room
+// of the key rounded up to whole words.
+void WriteTail(const KeyEnd& key, KeyWriter& writer) {
+  if ((key.length & 7) != 0) writer.Take(key.tail);
+}
+
+// The hash that HashKey gives the whole key.
+size_t FinishHash(const KeyEnd& key, KeyHasher& hasher) {
+  if ((key.length & 7) != 0) hasher.Take(key.tail);
+  return static_cast<size_t>(Mix(hasher.hash, key.length));
+}
+
+// Room for the fold key of s, rounded up to whole words: inline for a text of
+// up to kInlineSize / 2 bytes.
+char* ResetForKey(std::string_view s, FoldBuffer& key) {
+  const size_t bound = 2 * s.size() <= FoldBuffer::kInlineSize ? 2 * s.size() : OutputBound(s);
+  return key.Reset((bound + 7) & ~size_t{7});
+}
 
 // Whether the units of [a, aEnd) and [b, bEnd) fold to the same sequence.
 bool EqualFolded(const Byte* a, const Byte* aEnd, const Byte* b, const Byte* bEnd) {
@@ -228,10 +314,18 @@ bool EqualsNoCase(const std::string& a, const std::string& b) {
 }
 
 void FoldKeyInto(std::string_view s, FoldBuffer& key) {
-  const size_t bound = 2 * s.size() <= FoldBuffer::kInlineSize ? 2 * s.size() : OutputBound(s);
-  char* const out = key.Reset(bound);
-  WholeBuffer sink;
-  key.SetSize(static_cast<size_t>(WriteFoldKey(Begin(s), End(s), out, sink) - out));
+  KeyWriter writer{ResetForKey(s, key)};
+  const KeyEnd end = PutFoldKey(Begin(s), End(s), writer, 0);
+  WriteTail(end, writer);
+  key.SetSize(end.length);
+}
+
+size_t FoldHashedKeyInto(std::string_view s, FoldBuffer& key) {
+  KeyWriterHasher words{{ResetForKey(s, key)}, {kHashSeed}};
+  const KeyEnd end = PutFoldKey(Begin(s), End(s), words, 0);
+  WriteTail(end, words.writer);
+  key.SetSize(end.length);
+  return FinishHash(end, words.hasher);
 }
 
 std::string FoldKey(const std::string& s) {
@@ -264,14 +358,14 @@ size_t FoldAsciiKeyInto(std::string_view s, FoldBuffer& key) {
 
 size_t FoldHash(const std::string& s) {
   // ASCII text is lowered and hashed eight bytes at a time; from the first
-  // word with another byte on, the key is folded into a small buffer and
-  // hashed from there.
+  // word with another byte on, the key is folded and hashed a word at a
+  // time, without being written anywhere.
   uint64_t hash = kHashSeed;
   for (size_t i = 0; i < s.size(); i += 8) {
     const uint64_t word = Load8(s.data() + i, s.size() - i);
     if ((word & kHighBits) != 0) {
-      HashingSink sink(hash, i);
-      return sink.Finish(WriteFoldKey(Begin(s) + i, End(s), sink.Start(), sink));
+      KeyHasher hasher{hash};
+      return FinishHash(PutFoldKey(Begin(s) + i, End(s), hasher, i), hasher);
     }
     hash = Mix(hash, Lower8(word));
   }

@@ -72,6 +72,10 @@ void FoldKeyInto(std::string_view s, FoldBuffer& key);
 // in one pass.
 size_t FoldAsciiKeyInto(std::string_view s, FoldBuffer& key);
 
+// FoldKeyInto(s, key), returning HashFoldKey of the key, in one pass: the
+// key is hashed as it is written.
+size_t FoldHashedKeyInto(std::string_view s, FoldBuffer& key);
+
 // The hash of a key already folded: HashFoldKey(FoldKey(s)) == FoldHash(s),
 // so that a stored name can keep its key and hash, and a lookup fold its
 // argument once (FoldKeyInto), hash the key and compare keys bytewise.

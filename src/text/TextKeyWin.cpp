@@ -26,6 +26,11 @@ size_t FoldAsciiKeyInto(std::string_view s, FoldBuffer& key) {
   return HashFoldKey(key.View());
 }
 
+size_t FoldHashedKeyInto(std::string_view s, FoldBuffer& key) {
+  FoldKeyInto(s, key);
+  return HashFoldKey(key.View());
+}
+
 // The system's upper-casing decides, for ASCII letters too.
 int MatchAsciiFoldKey(std::string_view key, std::string_view name) {
   if (!IsAscii(name)) return -1;

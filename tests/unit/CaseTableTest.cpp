@@ -43,6 +43,8 @@ class Checker {
     text::FoldKeyInto(s, buffer);
     Expect(buffer.View() == key, "FoldKeyInto", s);
     Expect(text::FoldHash(s) == text::HashFoldKey(key), "FoldHash", s);
+    Expect(text::FoldHashedKeyInto(s, buffer) == text::HashFoldKey(key) && buffer.View() == key, "FoldHashedKeyInto",
+           s);
     Expect(text::ToUpper(s) == reference::ToUpper(s), "ToUpper", s);
   }
 

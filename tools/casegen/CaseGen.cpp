@@ -50,7 +50,20 @@ struct Table {
   std::vector<uint8_t> blockOf;
   std::vector<uint8_t> entries;
   std::vector<std::pair<int32_t, int32_t>> deltas;
+  std::vector<uint8_t> foldTwoByte;  // kFoldTwoByte
 };
+
+// The folds of the two-byte characters (CaseTable.h): each folded form's two
+// bytes, or 0 0 where the fold is not two bytes long, and below U+0080.
+void BuildTwoByte(Table& table) {
+  constexpr auto end = static_cast<int32_t>(lexo::text::kTwoByteEnd);
+  for (int32_t cp = 0; cp < end; ++cp) {
+    const int32_t fold = MappingOf(cp).fold;
+    const bool two = cp >= 0x80 && fold >= 0x80 && fold < end;
+    table.foldTwoByte.push_back(two ? static_cast<uint8_t>(0xC0 | (fold >> 6)) : 0);
+    table.foldTwoByte.push_back(two ? static_cast<uint8_t>(0x80 | (fold & 0x3F)) : 0);
+  }
+}
 
 // Fails (with a message) when the mappings do not fit the layout of the
 // header: at most 256 distinct deltas and 256 distinct blocks.
@@ -104,6 +117,7 @@ bool Build(Table& table) {
       return false;
     }
   }
+  BuildTwoByte(table);
   return true;
 }
 
@@ -128,6 +142,7 @@ bool Write(const Table& table, const char* path) {
   std::fprintf(out, "extern const uint32_t kCaseLimit = 0x%X;\n\n", table.limit);
   WriteBytes(out, "kCaseBlockOf", table.blockOf);
   WriteBytes(out, "kCaseEntries", table.entries);
+  WriteBytes(out, "kFoldTwoByte", table.foldTwoByte);
   std::fprintf(out, "extern const CaseDelta kCaseDeltas[] = {");
   for (size_t i = 0; i < table.deltas.size(); ++i) {
     std::fprintf(out, "%s{%d, %d},", i % 6 == 0 ? "\n  " : " ", table.deltas[i].first, table.deltas[i].second);
@@ -151,7 +166,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const size_t bytes = sizeof(uint32_t) + table.blockOf.size() + table.entries.size() +
-                       table.deltas.size() * sizeof(lexo::text::CaseDelta);
+                       table.deltas.size() * sizeof(lexo::text::CaseDelta) + table.foldTwoByte.size();
   std::printf("Case table: %zu blocks of %u code points below U+%04X, %zu deltas, %zu bytes\n",
               table.entries.size() / kBlockSize, kBlockSize, table.limit, table.deltas.size(), bytes);
   return 0;
