@@ -628,18 +628,10 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::string*
   return ok;
 }
 
-int MergeBaseDeltas(const Json& deltas, const std::string& path, std::FILE* out, std::FILE* err) {
-  std::string text;
-  std::error_code error;
-  if (std::filesystem::exists(std::filesystem::u8path(path), error)) {
-    std::string reason;
-    if (!ReadWholeFile(path, &text, &reason)) {
-      std::fprintf(err, "lexo: %s cannot be read: %s.\n", Printable(path).c_str(), reason.c_str());
-      return 1;
-    }
-  } else {
-    text = "[]\n";  // a server without base deltas yet
-  }
+}  // namespace
+
+int MergeBaseDeltasText(const Json& deltas, const std::string& text, const std::string& path, std::string* merged,
+                        std::FILE* err) {
   Json document;
   try {
     document = Json::parse(text);
@@ -669,16 +661,16 @@ int MergeBaseDeltas(const Json& deltas, const std::string& path, std::FILE* out,
   std::vector<std::pair<Span, std::string>> edits;
   std::vector<const Json*> added;
   for (const Json& delta : deltas) {
-    bool merged = false;
-    for (size_t i = 0; i < document.size() && !merged; ++i) {
+    bool replaced = false;
+    for (size_t i = 0; i < document.size() && !replaced; ++i) {
       Json& element = document[i];
       Json* update = LexoUpdate(element);
       if (update == nullptr || element.value("context", Json()) != delta["context"]) continue;
       MergeUpdate(*update, delta["updates"][0]);
       edits.push_back({spans[i], Indented(element, IndentAt(text, spans[i].begin))});
-      merged = true;
+      replaced = true;
     }
-    if (!merged) added.push_back(&delta);
+    if (!replaced) added.push_back(&delta);
   }
   if (!added.empty()) {
     const std::string indent = spans.empty() ? std::string("  ") : IndentAt(text, spans.front().begin);
@@ -700,6 +692,31 @@ int MergeBaseDeltas(const Json& deltas, const std::string& path, std::FILE* out,
     at = span.end;
   }
   result += text.substr(at);
+  *merged = std::move(result);
+  return 0;
+}
+
+Json SignalKBaseDeltas(_Lexo::XLexoAPI& api) {
+  return BaseDeltas(api, Rows(api, {}), Utf8OfLibrary(api.GetPackAPI()->GetPackLanguage()));
+}
+
+namespace {
+
+int MergeBaseDeltas(const Json& deltas, const std::string& path, std::FILE* out, std::FILE* err) {
+  std::string text;
+  std::error_code error;
+  if (std::filesystem::exists(std::filesystem::u8path(path), error)) {
+    std::string reason;
+    if (!ReadWholeFile(path, &text, &reason)) {
+      std::fprintf(err, "lexo: %s cannot be read: %s.\n", Printable(path).c_str(), reason.c_str());
+      return 1;
+    }
+  } else {
+    text = "[]\n";  // a server without base deltas yet
+  }
+  std::string result;
+  const int code = MergeBaseDeltasText(deltas, text, path, &result, err);
+  if (code != 0) return code;
   if (result == text) {
     std::fprintf(out, "%s already holds Lexo's meta; unchanged.\n", Printable(path).c_str());
     return 0;

@@ -7,6 +7,7 @@
 #define LEXO_TOOLS_SIGNALK_H_
 
 #include <cstdio>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,18 @@ namespace lexotool {
 // or written, 2 a usage error or bad input (nothing written).
 int SignalKMain(_Lexo::XLexoAPI& api, bool packRead, const std::vector<std::string>& args, std::FILE* out,
                 std::FILE* err);
+
+// The base deltas of the library's pack with each unit group's own display
+// unit: what --base-deltas writes.
+nlohmann::ordered_json SignalKBaseDeltas(_Lexo::XLexoAPI& api);
+
+// The merge of --merge-base-deltas on bytes alone: text (a server's
+// baseDeltas.json, named path in messages) with deltas merged in, each
+// element other than Lexo's own keeping its bytes. 0 and *merged (text itself
+// when it holds that meta already), or 2 with the reason on err and *merged
+// untouched.
+int MergeBaseDeltasText(const nlohmann::ordered_json& deltas, const std::string& text, const std::string& path,
+                        std::string* merged, std::FILE* err);
 
 }  // namespace lexotool
 
