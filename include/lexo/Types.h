@@ -52,13 +52,22 @@ class CString {
 
   friend bool operator==(const CString& a, const CString& b) { return a.m_str == b.m_str; }
   friend bool operator!=(const CString& a, const CString& b) { return !(a == b); }
-  friend bool operator==(const CString& a, const char* b) { return a.Compare(b) == 0; }
+  friend bool operator==(const CString& a, const char* b) { return a.Equals(b); }
   friend bool operator!=(const CString& a, const char* b) { return !(a == b); }
-  friend bool operator==(const char* a, const CString& b) { return b.Compare(a) == 0; }
+  friend bool operator==(const char* a, const CString& b) { return b.Equals(a); }
   friend bool operator!=(const char* a, const CString& b) { return !(b == a); }
   friend bool operator<(const CString& a, const CString& b) { return a.m_str < b.m_str; }
 
  private:
+  // Whether Compare(text) is 0 (the text up to its first NUL equals text),
+  // lengths compared first: a literal's length is known where it is inlined.
+  bool Equals(const char* text) const {
+    if (text == nullptr) text = "";
+    const size_t size = std::strlen(text);
+    return size <= m_str.size() && std::memcmp(m_str.data(), text, size) == 0 &&
+           (size == m_str.size() || m_str[size] == '\0');
+  }
+
   std::string m_str;
 };
 

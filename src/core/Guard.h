@@ -30,6 +30,17 @@ auto GuardedOr(F&& operation, Fallback&& fallback) noexcept -> decltype(operatio
   }
 }
 
+// The same where the fallback is the answer's empty value (made only when
+// the operation fails).
+template <class F>
+auto GuardedOrEmpty(F&& operation) noexcept -> decltype(operation()) {
+  try {
+    return std::forward<F>(operation)();
+  } catch (...) {
+    return {};
+  }
+}
+
 // For operations without an answer.
 template <class F>
 void Guarded(F&& operation) noexcept {

@@ -10,6 +10,7 @@ namespace _Donnees {
 namespace {
 
 using lexo::Guarded;
+using lexo::GuardedOrEmpty;
 namespace tables = lexo::tables;
 
 lexo::data::CDataManager& Data() { return lexo::frame::TheModule().m_data; }
@@ -41,13 +42,13 @@ class CDataAPI final : public XLexoDataAPI {
     return Guarded(0, [&] { return Data().GetGroup(type); });
   }
   CString GetInternalName(const int& type) override {
-    return Guarded(CString(), [&] { return CString(Data().GetInternalName(type)); });
+    return GuardedOrEmpty([&] { return CString(Data().GetInternalName(type)); });
   }
   CString GetLongName(const int& type, bool upperCase) override {
-    return Guarded(CString(), [&] { return CString(Data().GetLongName(type, upperCase)); });
+    return GuardedOrEmpty([&] { return CString(Data().GetLongName(type, upperCase)); });
   }
   CString GetShortName(const int& type) override {
-    return Guarded(CString(), [&] { return CString(Data().GetShortName(type)); });
+    return GuardedOrEmpty([&] { return CString(Data().GetShortName(type)); });
   }
   int GetTypeFromInternalName(const CString& name) override {
     return Guarded(DataTypeEnd, [&] { return Data().GetTypeFromInternalName(name.GetStdString()); });
@@ -80,10 +81,10 @@ class CDataAPI final : public XLexoDataAPI {
     return Guarded(false, [&] { return Labels().GetEnumValues(type, values); });
   }
   CString GetEnumShortName(const int& type, int value) override {
-    return Guarded(CString(), [&] { return CString(Labels().GetEnumShortName(type, value)); });
+    return GuardedOrEmpty([&] { return CString(Labels().GetEnumShortName(type, value)); });
   }
   CString GetEnumLongName(const int& type, int value) override {
-    return Guarded(CString(), [&] { return CString(Labels().GetEnumLongName(type, value)); });
+    return GuardedOrEmpty([&] { return CString(Labels().GetEnumLongName(type, value)); });
   }
   int GetEnumValueFromShortName(const int& type, const CString& name) override {
     return Guarded(EnumValueNone, [&] { return Labels().GetEnumValueFromShortName(type, name.GetStdString()); });

@@ -47,24 +47,21 @@ __attribute__((destructor)) void NoteHostUnloads() { g_hostUnloads = true; }
 // memory with the process).
 class ModuleHolder {
  public:
-  ModuleHolder() noexcept { new (m_storage) CLexoModule(); }
+  ModuleHolder() noexcept { new (g_moduleStorage) CLexoModule(); }
   ~ModuleHolder() {
-    if (g_hostUnloads) Module().~CLexoModule();
+    if (g_hostUnloads) TheModule().~CLexoModule();
   }
   ModuleHolder(const ModuleHolder&) = delete;
   ModuleHolder& operator=(const ModuleHolder&) = delete;
-
-  CLexoModule& Module() { return *std::launder(reinterpret_cast<CLexoModule*>(m_storage)); }
-
- private:
-  alignas(CLexoModule) unsigned char m_storage[sizeof(CLexoModule)];
 };
-
-ModuleHolder g_module;
 
 }  // namespace
 
-CLexoModule& TheModule() { return g_module.Module(); }
+alignas(CLexoModule) unsigned char g_moduleStorage[sizeof(CLexoModule)];
+
+namespace {
+ModuleHolder g_module;
+}  // namespace
 
 }  // namespace frame
 }  // namespace lexo

@@ -6,6 +6,7 @@
 #define LEXO_FRAME_MODULE_H_
 
 #include <memory>
+#include <new>
 
 #include "core/StringSource.h"
 #include "dict/data/DataManager.h"
@@ -46,8 +47,12 @@ class CLexoModule {
   labels::CLabelManager m_labels;
 };
 
-// The library's single module, built when the library loads.
-CLexoModule& TheModule();
+// Where the library's single module lies: built there when the library
+// loads (Entry.cpp). Known here so that every call reaches it without a call.
+extern unsigned char g_moduleStorage[];
+
+// The library's single module.
+inline CLexoModule& TheModule() { return *std::launder(reinterpret_cast<CLexoModule*>(g_moduleStorage)); }
 
 }  // namespace frame
 }  // namespace lexo

@@ -8,19 +8,20 @@ namespace _GeoMag {
 namespace {
 
 using lexo::Guarded;
+using lexo::GuardedOrEmpty;
 
 const lexo::north::CNorthManager& North() { return lexo::frame::TheModule().m_north; }
 
 class CGeoMagAPI final : public XLexoGeoMagAPI {
  public:
   CString GetGeoMagShortName(const int& reference) override {
-    return Guarded(CString(), [&] { return CString(North().GetGeoMagShortName(reference)); });
+    return GuardedOrEmpty([&] { return CString(North().GetGeoMagShortName(reference)); });
   }
   CString GetGeoMagLongName(const int& reference) override {
-    return Guarded(CString(), [&] { return CString(North().GetGeoMagLongName(reference)); });
+    return GuardedOrEmpty([&] { return CString(North().GetGeoMagLongName(reference)); });
   }
   CString GetGeoMagInternalName(const int& reference) override {
-    return Guarded(CString(), [&] { return CString(North().GetGeoMagInternalName(reference)); });
+    return GuardedOrEmpty([&] { return CString(North().GetGeoMagInternalName(reference)); });
   }
   int GetGeoMagFromShortName(const CString& name) override {
     return Guarded(-1, [&] { return North().GetGeoMagFromShortName(name.GetStdString()); });

@@ -8,6 +8,7 @@ namespace _Lexo {
 namespace {
 
 using lexo::Guarded;
+using lexo::GuardedOrEmpty;
 
 lexo::PackRecord Loaded() { return lexo::frame::TheModule().m_env->LoadedPack(); }
 
@@ -17,10 +18,10 @@ class CPackAPI final : public XLexoPackAPI {
     return Guarded(false, [] { return Loaded().read; });
   }
   CString GetPackPath() override {
-    return Guarded(CString(), [] { return CString(Loaded().path); });
+    return GuardedOrEmpty([] { return CString(Loaded().path); });
   }
   CString GetPackLanguage() override {
-    return Guarded(CString(), [] { return CString(Loaded().language); });
+    return GuardedOrEmpty([] { return CString(Loaded().language); });
   }
 };
 

@@ -9,6 +9,7 @@ namespace {
 
 using lexo::Guarded;
 using lexo::GuardedOr;
+using lexo::GuardedOrEmpty;
 
 CString NotFound() { return CString(lexo::translate::kNotFound); }
 
@@ -22,9 +23,8 @@ class CTranslateAPI final : public XTranslateAPI {
     });
   }
   CString GetLongNameFromInternalName(const CString& internalName, bool upperCase) override {
-    return Guarded(CString(), [&] {
-      return CString(Registry().GetLongNameFromInternalName(internalName.GetStdString(), upperCase));
-    });
+    return GuardedOrEmpty(
+        [&] { return CString(Registry().GetLongNameFromInternalName(internalName.GetStdString(), upperCase)); });
   }
   CString GetShortNameFromInternalName(const CString& internalName) override {
     return Guarded(CString(),

@@ -8,22 +8,23 @@ namespace _Unit {
 namespace {
 
 using lexo::Guarded;
+using lexo::GuardedOrEmpty;
 
 const lexo::units::CUnitManager& Units() { return lexo::frame::TheModule().m_units; }
 
 class CUnitAPI final : public XLexoUnitAPI {
  public:
   CString GetGroupName(const int& group) override {
-    return Guarded(CString(), [&] { return CString(Units().GetGroupName(group)); });
+    return GuardedOrEmpty([&] { return CString(Units().GetGroupName(group)); });
   }
   CString GetUnitShortName(const int& unit) override {
-    return Guarded(CString(), [&] { return CString(Units().GetUnitShortName(unit)); });
+    return GuardedOrEmpty([&] { return CString(Units().GetUnitShortName(unit)); });
   }
   CString GetUnitLongName(const int& unit) override {
-    return Guarded(CString(), [&] { return CString(Units().GetUnitLongName(unit)); });
+    return GuardedOrEmpty([&] { return CString(Units().GetUnitLongName(unit)); });
   }
   CString GetUnitInternalName(const int& unit) override {
-    return Guarded(CString(), [&] { return CString(Units().GetUnitInternalName(unit)); });
+    return GuardedOrEmpty([&] { return CString(Units().GetUnitInternalName(unit)); });
   }
   int GetUnitFromShortName(const CString& name) override {
     return Guarded(-1, [&] { return Units().GetUnitFromShortName(name.GetStdString()); });

@@ -8,12 +8,13 @@ namespace _Unit {
 namespace {
 
 using lexo::Guarded;
+using lexo::GuardedOrEmpty;
 namespace units = lexo::units;
 
 class CUnitConversionAPI final : public XLexoUnitConversionAPI {
  public:
   CString GetBaseUnit(const int& unit) override {
-    return Guarded(CString(), [&] { return CString(units::BaseUnit(unit)); });
+    return GuardedOrEmpty([&] { return CString(units::BaseUnit(unit)); });
   }
   bool ToBase(const int& unit, double value, double& result) override {
     return Guarded(false, [&] { return units::ToBase(unit, value, result); });

@@ -22,6 +22,34 @@ TEST(TypesTest, CStringValue) {
   EXPECT_EQ(CString("ab\0cd", 5).GetLength(), 5);
 }
 
+// Equality with a C text answers what Compare answers: the string up to its
+// first NUL against the text.
+TEST(TypesTest, CStringEqualsTextAsCompare) {
+  const struct {
+    CString string;
+    const char* text;
+  } cases[] = {
+      {CString("---"), "---"},
+      {CString("---"), "--"},
+      {CString("--"), "---"},
+      {CString("ab\0cd", 5), "ab"},
+      {CString("ab\0cd", 5), "abcd"},
+      {CString("ab\0", 3), "ab"},
+      {CString(), ""},
+      {CString(), nullptr},
+      {CString("a"), nullptr},
+      {CString("\xc3\xa9"), "\xc3\xa9"},
+  };
+  for (const auto& c : cases) {
+    const bool same = c.string.Compare(c.text) == 0;
+    EXPECT_EQ(c.string == c.text, same) << c.string.GetString() << " / " << (c.text ? c.text : "(null)");
+    EXPECT_EQ(c.text == c.string, same);
+    EXPECT_EQ(c.string != c.text, !same);
+  }
+  EXPECT_TRUE(CString("ab\0cd", 5) == "ab");
+  EXPECT_FALSE(CString("--") == "---");
+}
+
 TEST(TypesTest, ArraysStayInRange) {
   CArray<int, int> values;
   for (int v : {1, 2, 3, 4}) values.Add(v);

@@ -19,28 +19,14 @@ void CNorthManager::Load(PackEnv& env) noexcept {
     });
     references = std::make_unique<const CNumberedTriples>(std::move(table), tables::kNorthNumberLimit);
   });
-  if (loaded) m_references = std::move(references);
-}
-
-const std::string& CNorthManager::NameOf(int reference, std::string CNameTriple::*field) const {
-  const CNameTriple* triple = m_references == nullptr ? nullptr : m_references->Find(reference);
-  return triple == nullptr ? m_noName : triple->*field;
+  if (!loaded) return;
+  m_references = std::move(references);
+  m_byNumber = m_references->ByNumber();
+  m_numberLimit = m_references->NumberLimit();
 }
 
 int CNorthManager::FirstWithName(std::string CNameTriple::*field, const std::string& name) const {
   return m_references == nullptr ? -1 : m_references->FirstWithNameNoCase(field, name, -1);
-}
-
-const std::string& CNorthManager::GetGeoMagShortName(int reference) const {
-  return NameOf(reference, &CNameTriple::shortName);
-}
-
-const std::string& CNorthManager::GetGeoMagLongName(int reference) const {
-  return NameOf(reference, &CNameTriple::longName);
-}
-
-const std::string& CNorthManager::GetGeoMagInternalName(int reference) const {
-  return NameOf(reference, &CNameTriple::internalName);
 }
 
 int CNorthManager::GetGeoMagFromShortName(const std::string& name) const {

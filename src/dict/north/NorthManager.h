@@ -3,6 +3,7 @@
 #ifndef LEXO_DICT_NORTH_NORTH_MANAGER_H_
 #define LEXO_DICT_NORTH_NORTH_MANAGER_H_
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -25,10 +26,13 @@ class CNorthManager {
   // Without memory for the names, the table loads without them.
   void Load(PackEnv& env) noexcept;
 
-  // Names of a reference; "" for an unknown number.
-  const std::string& GetGeoMagShortName(int reference) const;
-  const std::string& GetGeoMagLongName(int reference) const;
-  const std::string& GetGeoMagInternalName(int reference) const;
+  // Names of a reference; "" for an unknown number. Inline: a host asks
+  // for them by number, where the call itself is most of the cost.
+  const std::string& GetGeoMagShortName(int reference) const { return NameOf(reference, &CNameTriple::shortName); }
+  const std::string& GetGeoMagLongName(int reference) const { return NameOf(reference, &CNameTriple::longName); }
+  const std::string& GetGeoMagInternalName(int reference) const {
+    return NameOf(reference, &CNameTriple::internalName);
+  }
   // Lowest reference whose chosen name equals name ignoring case; -1.
   int GetGeoMagFromShortName(const std::string& name) const;
   int GetGeoMagFromLongName(const std::string& name) const;
@@ -37,11 +41,20 @@ class CNorthManager {
   int GetGeoMagFromAnyName(const std::string& name) const;
 
  private:
-  const std::string& NameOf(int reference, std::string CNameTriple::*field) const;
+  const std::string& NameOf(int reference, std::string CNameTriple::*field) const {
+    const CNameTriple* triple = reference >= 0 && static_cast<size_t>(reference) < m_numberLimit
+                                    ? m_byNumber[static_cast<size_t>(reference)]
+                                    : nullptr;
+    return triple == nullptr ? m_noName : triple->*field;
+  }
   int FirstWithName(std::string CNameTriple::*field, const std::string& name) const;
 
   std::unique_ptr<const CNumberedTriples> m_references;  // null until loaded
-  const std::string m_noName;                            // the answer for a number without entry
+  // Its table by number, kept here so that a name by number reads one
+  // pointer less: no entry until loaded.
+  const CNameTriple* const* m_byNumber = nullptr;
+  size_t m_numberLimit = 0;
+  const std::string m_noName;  // the answer for a number without entry
 };
 
 }  // namespace north

@@ -57,8 +57,8 @@ const CRegistryEntry& CRegistry::Register(std::string&& internalName, std::strin
   entry.m_longHash = longPrepared.hash;
   entry.m_shortHash = shortPrepared.hash;
   m_byKey.Insert(entry.names.internalName, &entry, keyPrepared);
-  m_byLongName.Insert(entry.names.longName, Named{&entry, entry.tag}, longPrepared);
-  m_byShortName.Insert(entry.names.shortName, Named{&entry, entry.tag}, shortPrepared);
+  m_byLongName.Insert(entry.names.longName, Named{&entry, entry.tag, entry.names.internalName.data()}, longPrepared);
+  m_byShortName.Insert(entry.names.shortName, Named{&entry, entry.tag, entry.names.internalName.data()}, shortPrepared);
   *accepted = true;
   return entry;
 }
@@ -110,15 +110,24 @@ const CNameTriple* CRegistry::Find(const std::string& internalName) const {
   return entry == nullptr ? nullptr : &entry->names;
 }
 
-// The entry of a name that matches is read next: fetched while the key is
-// compared.
+namespace {
+// The entry of a name that matches, and its key's text, are read next:
+// fetched while the key is compared.
+void FetchAnswer(const void* entry, const char* keyText) {
+  PrefetchAt(entry);
+  PrefetchAt(keyText);
+}
+}  // namespace
+
 const CRegistryEntry* CRegistry::FindByLongName(const CNameKey& key) const {
-  const Named* named = m_byLongName.Find(key, [](const Named& candidate) { PrefetchAt(candidate.entry); });
+  const Named* named =
+      m_byLongName.Find(key, [](const Named& candidate) { FetchAnswer(candidate.entry, candidate.keyText); });
   return named == nullptr ? nullptr : named->entry;
 }
 
 const CRegistryEntry* CRegistry::FindByShortName(const CNameKey& key) const {
-  const Named* named = m_byShortName.Find(key, [](const Named& candidate) { PrefetchAt(candidate.entry); });
+  const Named* named =
+      m_byShortName.Find(key, [](const Named& candidate) { FetchAnswer(candidate.entry, candidate.keyText); });
   return named == nullptr ? nullptr : named->entry;
 }
 

@@ -156,10 +156,13 @@ class CRegistry {
 
  private:
   // What the name indexes keep: the entry and its tag, kept in step by
-  // SetTag, so that a lookup of the tag by name costs one probe.
+  // SetTag, so that a lookup of the tag by name costs one probe; and where
+  // the entry's key text lies, so that a lookup whose answer is the key
+  // fetches that text together with the entry rather than after it.
   struct Named {
     const CRegistryEntry* entry;
     EntryTag tag;
+    const char* keyText;
   };
   // Of two keys carrying the same name, the one a scan in ascending key
   // order meets first.

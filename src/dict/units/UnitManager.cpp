@@ -101,12 +101,6 @@ const CUnitGroupAndUnits* CUnitManager::FindGroup(int group) const {
   return slot >= 0 && static_cast<uint64_t>(slot) < m_groups.size() ? &m_groups[static_cast<size_t>(slot)] : nullptr;
 }
 
-const std::string& CUnitManager::GetGroupName(int group) const {
-  const int64_t slot = static_cast<int64_t>(group) - kFirstGroup;
-  return slot >= 0 && static_cast<uint64_t>(slot) < m_groupNames.size() ? m_groupNames[static_cast<size_t>(slot)]
-                                                                        : m_noName;
-}
-
 const std::string& CUnitManager::NameOf(int unit, std::string CNameTriple::*field) const {
   const CNameTriple* triple = m_units == nullptr ? nullptr : m_units->Find(unit);
   return triple == nullptr ? m_noName : triple->*field;

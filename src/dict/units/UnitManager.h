@@ -5,6 +5,7 @@
 #ifndef LEXO_DICT_UNITS_UNIT_MANAGER_H_
 #define LEXO_DICT_UNITS_UNIT_MANAGER_H_
 
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "core/NameTriple.h"
 #include "core/StringSource.h"
+#include "tables/UnitTables.h"
 
 namespace lexo {
 namespace units {
@@ -57,7 +59,12 @@ class CUnitManager {
   // Without memory for the names, the tables load without them.
   void Load(PackEnv& env) noexcept;
 
-  const std::string& GetGroupName(int group) const;
+  // Inline: a host asks for it by number, where the call is most of the cost.
+  const std::string& GetGroupName(int group) const {
+    const int64_t slot = static_cast<int64_t>(group) - tables::kFirstGroup;
+    return slot >= 0 && static_cast<uint64_t>(slot) < m_groupNames.size() ? m_groupNames[static_cast<size_t>(slot)]
+                                                                          : m_noName;
+  }
   const std::string& GetUnitShortName(int unit) const;
   const std::string& GetUnitLongName(int unit) const;
   const std::string& GetUnitInternalName(int unit) const;
