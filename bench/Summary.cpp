@@ -1,14 +1,19 @@
 // Prints the targets of every pack side by side, from the results files the
 // benchmark programs write (--results): one row per target, one column per
-// pack, each cell the figure and met or MISSED ("-": not measured there).
+// pack, each cell the figure and met or MISSED ("-": not measured there),
+// then the machine the figures were measured on.
 //
 //   lexo_bench_summary RESULTS...
 
+#include <sys/utsname.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -19,6 +24,27 @@ struct Cell {
   bool atLeast = false;
   bool met = false;
 };
+
+// The processor, its cores, the system and the compiler, and the load at the
+// end of the run: ratios depend on them.
+void PrintMachine() {
+  std::string cpu = "unknown processor";
+  std::ifstream info("/proc/cpuinfo");
+  for (std::string line; std::getline(info, line);) {
+    if (line.compare(0, 10, "model name") == 0 && line.find(':') != std::string::npos) {
+      cpu = line.substr(line.find(':') + 2);
+      break;
+    }
+  }
+  struct utsname system {};
+  const bool named = uname(&system) == 0;
+  double load[3] = {0, 0, 0};
+  const bool loaded = getloadavg(load, 3) == 3;
+  std::printf("machine: %s, %u cores, %s %s, g++ %s", cpu.c_str(), std::thread::hardware_concurrency(),
+              named ? system.sysname : "?", named ? system.release : "?", __VERSION__);
+  if (loaded) std::printf(", load average %.2f %.2f %.2f at the end", load[0], load[1], load[2]);
+  std::printf("\n");
+}
 
 }  // namespace
 
@@ -67,5 +93,6 @@ int main(int argc, char** argv) {
     std::printf("\n");
   }
   for (const std::string& pack : packs) std::printf("pack %s: %d targets missed\n", pack.c_str(), missed[pack]);
+  PrintMachine();
   return 0;
 }
