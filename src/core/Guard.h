@@ -34,11 +34,8 @@ auto GuardedOr(F&& operation, Fallback&& fallback) noexcept -> decltype(operatio
 // the operation fails).
 template <class F>
 auto GuardedOrEmpty(F&& operation) noexcept -> decltype(operation()) {
-  try {
-    return std::forward<F>(operation)();
-  } catch (...) {
-    return {};
-  }
+  using Answer = decltype(operation());
+  return GuardedOr(std::forward<F>(operation), [] { return Answer(); });
 }
 
 // For operations without an answer.

@@ -27,8 +27,8 @@ class CTranslateAPI final : public XTranslateAPI {
         [&] { return CString(Registry().GetLongNameFromInternalName(internalName.GetStdString(), upperCase)); });
   }
   CString GetShortNameFromInternalName(const CString& internalName) override {
-    return Guarded(CString(),
-                   [&] { return CString(Registry().GetShortNameFromInternalName(internalName.GetStdString())); });
+    return GuardedOrEmpty(
+        [&] { return CString(Registry().GetShortNameFromInternalName(internalName.GetStdString())); });
   }
   CString GetInternalNameFromLongName(const CString& name) override {
     return GuardedOr([&] { return CString(Registry().GetInternalNameFromLongName(name.GetStdString())); }, NotFound);
