@@ -96,19 +96,6 @@ uint64_t Mix(uint64_t hash, uint64_t word) {
 
 constexpr uint64_t kHashSeed = 0x243F6A8885A308D3ull;
 
-size_t HashKey(const char* p, size_t n) {
-  uint64_t hash = kHashSeed;
-  if (n < 8) {
-    if (n != 0) hash = Mix(hash, Load8(p, n));
-    return static_cast<size_t>(Mix(hash, n));
-  }
-  const Byte* const bytes = reinterpret_cast<const Byte*>(p);
-  size_t i = 0;
-  for (; i + 8 <= n; i += 8) hash = Mix(hash, Word(bytes + i));
-  if (i < n) hash = Mix(hash, Word(bytes + n - 8) >> (8 * (8 - (n - i))));
-  return static_cast<size_t>(Mix(hash, n));
-}
-
 class HashingSink {
  public:
   HashingSink(uint64_t hash, size_t length) : m_hash(hash), m_length(length) {}
@@ -182,11 +169,11 @@ class Compare {
     std::memcpy(copy.get(), s.data(), s.size());
     const std::string_view view(copy.get(), s.size());
     const std::string key = previous::FoldKey(view);
-    const size_t hash = previous::HashKey(key.data(), key.size());
+    const size_t hash = previous::FoldHash(view);
     text::FoldKeyInto(view, m_buffer);
     Expect(m_buffer.View() == key, "FoldKeyInto", s);
     Expect(text::HashFoldKey(key) == hash, "HashFoldKey", s);
-    Expect(text::FoldHash(s) == previous::FoldHash(view) && previous::FoldHash(view) == hash, "FoldHash", s);
+    Expect(text::FoldHash(s) == hash, "FoldHash", s);
     const size_t hashed = text::FoldHashedKeyInto(view, m_buffer);
     Expect(m_buffer.View() == key && hashed == hash, "FoldHashedKeyInto", s);
     Expect(text::FoldKey(s) == key, "FoldKey", s);
