@@ -3,6 +3,13 @@
 #include "pe/ResourceBytes.h"
 #include "text/Utf8.h"
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define LEXO_DECODE_SSE2 1
+#else
+#define LEXO_DECODE_SSE2 0
+#endif
+
 namespace lexo {
 namespace platform {
 
@@ -17,15 +24,68 @@ uint64_t UnitsWanted(uint64_t length, size_t max_chars) {
   return max_chars < length / 2 + 1 ? static_cast<uint64_t>(max_chars) * 2 : length;
 }
 
+// How many of the first `limit` units at raw are ASCII characters other than
+// U+0000: eight units at a time where the processor has SSE2 (every x86-64),
+// one at a time elsewhere and for the rest.
+uint64_t AsciiRun(const unsigned char* raw, uint64_t limit) {
+  uint64_t i = 0;
+#if LEXO_DECODE_SSE2
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i top = _mm_set1_epi16(0x80);
+  for (; i + 8 <= limit; i += 8) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(raw + i * 2));
+    // As signed lanes, the units from 1 to 0x7F are those above 0 and below 0x80.
+    const __m128i ascii = _mm_and_si128(_mm_cmpgt_epi16(v, zero), _mm_cmplt_epi16(v, top));
+    if (_mm_movemask_epi8(ascii) != 0xFFFF) break;
+  }
+#endif
+  for (; i < limit; ++i) {
+    const uint16_t unit = Le16(raw + i * 2);
+    if (unit == 0 || unit >= 0x80) break;
+  }
+  return i;
+}
+
+// The low bytes of n ASCII units at raw into out.
+void Narrow(const unsigned char* raw, uint64_t n, char* out) {
+  uint64_t i = 0;
+#if LEXO_DECODE_SSE2
+  for (; i + 8 <= n; i += 8) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(raw + i * 2));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(v, v));
+  }
+#endif
+  for (; i < n; ++i) out[i] = static_cast<char>(raw[i * 2]);
+}
+
+// ASCII texts of up to this many characters are narrowed on the stack and
+// copied once into their string.
+constexpr uint64_t kStackChars = 320;
+
 }  // namespace
 
 std::string DecodeUtf16(const unsigned char* raw, uint64_t units, size_t max_chars) {
-  // Two passes: the UTF-8 length of the characters taken (up to the first
-  // U+0000, at most max_chars), then the text written into a string of
-  // exactly that length. An unpaired surrogate becomes U+FFFD.
-  size_t bytes = 0;
-  uint64_t end = 0;
-  for (size_t chars = 0; end < units && chars < max_chars; ++chars) {
+  // Most texts are ASCII: the run of ASCII units before the first other one
+  // (or U+0000, or max_chars of them) is found and narrowed in bulk.
+  const uint64_t limit = units < max_chars ? units : static_cast<uint64_t>(max_chars);
+  const uint64_t ascii = AsciiRun(raw, limit);
+  if (ascii == limit || Le16(raw + ascii * 2) == 0) {
+    if (ascii <= kStackChars) {
+      char narrow[kStackChars];
+      Narrow(raw, ascii, narrow);
+      return std::string(narrow, static_cast<size_t>(ascii));
+    }
+    std::string out(static_cast<size_t>(ascii), '\0');
+    Narrow(raw, ascii, out.data());
+    return out;
+  }
+  // Otherwise two passes from the end of that run: the UTF-8 length of the
+  // characters taken (up to the first U+0000, at most max_chars), then the
+  // text written into a string of exactly that length. An unpaired surrogate
+  // becomes U+FFFD.
+  size_t bytes = static_cast<size_t>(ascii);
+  uint64_t end = ascii;
+  for (size_t chars = static_cast<size_t>(ascii); end < units && chars < max_chars; ++chars) {
     const uint32_t unit = Le16(raw + end * 2);
     if (unit == 0) break;
     ++end;
@@ -42,11 +102,9 @@ std::string DecodeUtf16(const unsigned char* raw, uint64_t units, size_t max_cha
   }
   std::string out(bytes, '\0');
   char* o = out.data();
-  if (bytes == end) {  // ASCII only, as most texts are: one byte a unit
-    for (uint64_t i = 0; i < end; ++i) o[i] = static_cast<char>(raw[i * 2]);
-    return out;
-  }
-  for (uint64_t i = 0; i < end; ++i) {
+  Narrow(raw, ascii, o);
+  o += ascii;
+  for (uint64_t i = ascii; i < end; ++i) {
     uint32_t cp = Le16(raw + i * 2);
     if (cp < 0x80) {
       *o++ = static_cast<char>(cp);

@@ -337,7 +337,9 @@ TEST(ResourceModuleStrings, CutsAtCharactersNotBytesOrUnits) {
 // The decoder against one written a unit at a time, at every cut and length:
 // runs of ASCII broken by U+0000, by wider characters and by surrogates
 // (paired, unpaired, a pair cut by the length) at every place, so that no
-// run of ASCII read as a whole crosses what ends or changes it.
+// run of ASCII read as a whole crosses what ends or changes it; lengths span
+// more than two groups of eight units, and texts longer than any buffer the
+// decoder keeps on the stack.
 TEST(ResourceModuleStrings, DecodesAsOneUnitAtATime) {
   const auto reference = [](const std::vector<uint16_t>& units, size_t count, size_t max_chars) {
     std::string out;
@@ -370,12 +372,13 @@ TEST(ResourceModuleStrings, DecodesAsOneUnitAtATime) {
     return out;
   };
   std::vector<std::vector<uint16_t>> cases;
-  for (size_t length = 0; length <= 13; ++length) {
+  for (size_t length = 0; length <= 19; ++length) {
     std::vector<uint16_t> ascii(length);
     for (size_t i = 0; i < length; ++i) ascii[i] = static_cast<uint16_t>('a' + i);
     cases.push_back(ascii);
     for (size_t at = 0; at < length; ++at) {
-      for (uint16_t other : {0x0000, 0x007F, 0x0080, 0x00E9, 0x07FF, 0x0800, 0x20AC, 0xFFFF, 0xDC00, 0xDBFF}) {
+      for (uint16_t other : {0x0000, 0x0001, 0x007F, 0x0080, 0x00E9, 0x0100, 0x07FF, 0x0800, 0x20AC, 0x7F7F, 0x8000,
+                             0xFF7F, 0xFFFF, 0xDC00, 0xDBFF}) {
         std::vector<uint16_t> units = ascii;
         units[at] = other;
         cases.push_back(units);
@@ -385,13 +388,25 @@ TEST(ResourceModuleStrings, DecodesAsOneUnitAtATime) {
       cases.push_back(pair);
     }
   }
+  for (size_t at : {size_t{318}, size_t{321}, size_t{330}}) {
+    std::vector<uint16_t> units(331);
+    for (size_t i = 0; i < units.size(); ++i) units[i] = static_cast<uint16_t>('A' + i % 26);
+    units[at] = 0x00E9;
+    cases.push_back(units);
+  }
   for (const std::vector<uint16_t>& units : cases) {
     std::vector<unsigned char> raw;
     for (uint16_t u : units) raw.insert(raw.end(), {static_cast<unsigned char>(u), static_cast<unsigned char>(u >> 8)});
-    for (size_t count = 0; count <= units.size(); ++count) {
+    // Every cut of a short text; of a long one, those about its ends.
+    std::vector<size_t> cuts;
+    for (size_t n = 0; n <= units.size() + 1; ++n) {
+      if (units.size() < 64 || n < 20 || n + 20 > units.size()) cuts.push_back(n);
+    }
+    for (size_t count : cuts) {
+      if (count > units.size()) continue;
       // Exactly the units given, so that a read past them is caught (asan).
       const std::vector<unsigned char> given(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(2 * count));
-      for (size_t max_chars = 0; max_chars <= units.size() + 1; ++max_chars) {
+      for (size_t max_chars : cuts) {
         ASSERT_EQ(DecodeUtf16(given.data(), count, max_chars), reference(units, count, max_chars))
             << "units " << ::testing::PrintToString(units) << ", count " << count << ", max_chars " << max_chars;
       }
