@@ -115,9 +115,12 @@ std::string FilePackEnv::OpenedPack::GetString(unsigned id) const {
   // own string table (none on Linux).
   if (module == nullptr) return platform::HostExecutableString(id, kMaxStringChars);
   if (!shared) return module->ReadString(id, kMaxStringChars);
-  // The load reads most strings of the pack: all of them at the first read,
-  // in one piece where the module can, else one block of 16 at a time.
+  // The load reads most strings of the pack: each from the bytes the module
+  // read as it opened (a pack's whole file), else all of them at the first
+  // read, in one piece where the module can, else one block of 16 at a time.
   if (id > 0xFFFF) return std::string();
+  std::string text;
+  if (module->ReadOpenedString(id, kMaxStringChars, &text)) return text;
   if (!readAll) ReadWhole();
   const unsigned block = id / 16;
   if (complete) {

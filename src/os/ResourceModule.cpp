@@ -28,6 +28,9 @@ class PortableReader final : public ResourceModule::Impl {
   bool ReadAllStrings(size_t max_chars, std::map<uint32_t, std::vector<std::string>>* blocks) const override {
     return table_->ReadAllStrings(max_chars, blocks);
   }
+  bool ReadOpenedString(uint32_t id, size_t max_chars, std::string* text) const override {
+    return table_->ReadOpenedString(id, max_chars, text);
+  }
   std::vector<ResourceError> Faults() const override { return table_->Faults(); }
   std::vector<uint16_t> Languages() const override { return table_->Languages(); }
 
@@ -85,6 +88,10 @@ std::vector<std::string> ResourceModule::ReadStringBlock(uint32_t id, size_t max
 
 bool ResourceModule::ReadAllStrings(size_t max_chars, std::map<uint32_t, std::vector<std::string>>* blocks) const {
   return impl_->ReadAllStrings(max_chars, blocks);
+}
+
+bool ResourceModule::ReadOpenedString(uint32_t id, size_t max_chars, std::string* text) const {
+  return impl_->ReadOpenedString(id, max_chars, text);
 }
 
 std::vector<ResourceError> ResourceModule::Faults() const { return impl_->Faults(); }

@@ -43,12 +43,26 @@ std::unique_ptr<PeStringTable> PeStringTable::Open(std::unique_ptr<ByteSource> s
   try {
     std::unique_ptr<PeStringTable> table(new PeStringTable());
     table->source_ = std::move(source);
-    // The window and the section table serve the walk only.
-    ByteSourceWindow window(*table->source_);
+    // The section table serves the walk only; the window's bytes are kept
+    // where they hold every block.
+    ByteSourceWindow window(*table->source_, table->source_->TakeHead());
     PeImage image;
     *error = image.Parse(window);
     if (!error->ok()) return nullptr;
     table->index_ = IndexStringBlocks(window, image, languages);
+    uint64_t start = UINT64_MAX;
+    uint64_t end = 0;
+    for (const StringBlockLocation& block : table->index_.blocks) {
+      if (block.offset < start) start = block.offset;
+      // Blocks lie within the source as it was opened: no wrap.
+      if (block.offset + block.size > end) end = block.offset + block.size;
+    }
+    if (end > 0) {
+      table->span_start_ = start;
+      table->span_end_ = end;
+      HeldBytes walked = window.Release();
+      if (walked.Covers(start, end - start)) table->walked_ = std::move(walked);
+    }
     return table;
   } catch (...) {
     Set(error, ResourceReason::kUnreadable);
@@ -125,24 +139,39 @@ bool PeStringTable::ReadAllStrings(size_t max_chars, std::map<uint32_t, std::vec
     blocks->clear();
     const std::vector<StringBlockLocation>& located = index_.blocks;
     if (max_chars == 0 || located.empty()) return true;
-    uint64_t start = UINT64_MAX;
-    uint64_t end = 0;
-    for (const StringBlockLocation& block : located) {
-      if (block.offset < start) start = block.offset;
-      // Blocks lie within the source as it was opened: no wrap.
-      if (block.offset + block.size > end) end = block.offset + block.size;
+    const uint64_t start = span_start_;
+    const uint64_t size = span_end_ - span_start_;
+    if (size > kMaxSpanBytes) return false;
+    const unsigned char* span = nullptr;
+    std::unique_ptr<unsigned char[]> read;
+    if (walked_.Covers(start, size)) {
+      span = walked_.data.get() + (start - walked_.start);
+    } else {
+      read.reset(new unsigned char[static_cast<size_t>(size)]);
+      if (source_->Read(start, size, read.get()) != ResourceReason::kNone) return false;
+      span = read.get();
     }
-    if (end - start > kMaxSpanBytes) return false;
-    std::vector<unsigned char> span(static_cast<size_t>(end - start));
-    if (source_->Read(start, span.size(), span.data()) != ResourceReason::kNone) return false;
     for (const StringBlockLocation& block : located) {
-      ParseStringBlock(span.data() + (block.offset - start), block.size, max_chars, &(*blocks)[block.number - 1]);
+      ParseStringBlock(span + (block.offset - start), block.size, max_chars, &(*blocks)[block.number - 1]);
     }
     return true;
   } catch (...) {
     blocks->clear();
     return false;
   }
+}
+
+bool PeStringTable::ReadOpenedString(uint32_t id, size_t max_chars, std::string* text) const {
+  if (walked_.data == nullptr) return false;
+  const StringBlockLocation* block = Locate(id, nullptr);
+  if (block == nullptr || max_chars == 0) {
+    text->clear();
+    return true;
+  }
+  // Every block lies within the bytes kept.
+  const unsigned char* data = walked_.data.get() + (block->offset - walked_.start);
+  ReadBlockString(data, block->size, id % kStringsPerBlock, max_chars, text);
+  return true;
 }
 
 std::vector<uint16_t> PeStringTable::Languages() const {

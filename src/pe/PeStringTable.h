@@ -29,7 +29,10 @@ namespace platform {
 class PeStringTable {
  public:
   // Reads the headers and walks the resource tree once, locating each string
-  // block in the language `languages` chooses. Null when `source` is not a
+  // block in the language `languages` chooses. ReadAllStrings reads the
+  // blocks as the walk saw them where the walk's bytes hold them all (a file
+  // of a pack's size), and so does ReadOpenedString; the other reads read
+  // the source when called. Null when `source` is not a
   // PE image, with the reason in *error (when not null).
   static std::unique_ptr<PeStringTable> Open(std::unique_ptr<ByteSource> source, const LanguagePreference& languages,
                                              ResourceError* error = nullptr);
@@ -42,6 +45,7 @@ class PeStringTable {
   std::string ReadString(uint32_t id, size_t max_chars, ResourceError* error = nullptr) const;
   std::vector<std::string> ReadStringBlock(uint32_t id, size_t max_chars, ResourceError* error = nullptr) const;
   bool ReadAllStrings(size_t max_chars, std::map<uint32_t, std::vector<std::string>>* blocks) const;
+  bool ReadOpenedString(uint32_t id, size_t max_chars, std::string* text) const;
   const std::vector<ResourceError>& Faults() const { return index_.faults; }
   std::vector<uint16_t> Languages() const;
 
@@ -54,6 +58,12 @@ class PeStringTable {
 
   std::unique_ptr<ByteSource> source_;
   StringBlockIndex index_;
+  // Where the blocks lie: bytes [span_start_, span_end_) of the source.
+  uint64_t span_start_ = 0;
+  uint64_t span_end_ = 0;
+  // The bytes the walk read, kept when they hold every block: ReadAllStrings
+  // and ReadOpenedString parse them rather than reading the file again.
+  HeldBytes walked_;
 };
 
 }  // namespace platform

@@ -199,7 +199,8 @@ ResourceReason FirstFault(const ResourceModule& module) {
 }
 
 // A whole block read at once gives each string as reading it alone does, at
-// every cut (through a surrogate pair, at the limit, past the text).
+// every cut (through a surrogate pair, at the limit, past the text); so does
+// a string read from the bytes read on opening, where the module kept them.
 void ExpectBlocksMatchStrings(const ResourceModule& module) {
   for (size_t max_chars :
        {size_t{0}, size_t{1}, size_t{2}, size_t{101}, size_t{199}, size_t{200}, size_t{299}, size_t{400}, kAll}) {
@@ -207,8 +208,14 @@ void ExpectBlocksMatchStrings(const ResourceModule& module) {
       const std::vector<std::string> block = module.ReadStringBlock(id, max_chars);
       ASSERT_EQ(block.size(), 16u);
       for (uint32_t i = 0; i < 16; ++i) {
-        ASSERT_EQ(block[i], module.ReadString((id & ~15u) + i, max_chars))
-            << "id " << (id & ~15u) + i << ", max_chars " << max_chars;
+        const std::string alone = module.ReadString((id & ~15u) + i, max_chars);
+        ASSERT_EQ(block[i], alone) << "id " << (id & ~15u) + i << ", max_chars " << max_chars;
+        std::string opened = "unset";
+        if (module.ReadOpenedString((id & ~15u) + i, max_chars, &opened)) {
+          ASSERT_EQ(opened, alone) << "opened, id " << (id & ~15u) + i << ", max_chars " << max_chars;
+        } else {
+          ASSERT_EQ(opened, "unset");
+        }
       }
     }
     // All blocks at once: the same blocks; a block left out has no strings.
@@ -288,6 +295,10 @@ TEST(ResourceModuleStrings, ReadsStringsById) {
                              {0xFFFFFFFF, kAll, ""},
                          });
   ExpectBlocksMatchStrings(*module);
+  // A file this small is held whole from its opening.
+  std::string text;
+  ASSERT_TRUE(module->ReadOpenedString(2, kAll, &text));
+  EXPECT_EQ(text, "Temp\xC3\xA9rature");
 }
 
 TEST(ResourceModuleStrings, SaysWhyAReadIsEmpty) {
