@@ -61,13 +61,34 @@ std::unique_ptr<PeStringTable> PeStringTable::Open(std::unique_ptr<ByteSource> s
       table->span_start_ = start;
       table->span_end_ = end;
       HeldBytes walked = window.Release();
-      if (walked.Covers(start, end - start)) table->walked_ = std::move(walked);
+      if (walked.Covers(start, end - start)) table->KeepWalked(std::move(walked));
     }
     return table;
   } catch (...) {
     Set(error, ResourceReason::kUnreadable);
     return nullptr;
   }
+}
+
+void PeStringTable::KeepWalked(HeldBytes walked) {
+  const std::vector<StringBlockLocation>& blocks = index_.blocks;
+  // Blocks are by ascending number, at most one per number: 4096 at most.
+  firstNumber_ = blocks.front().number;
+  std::vector<uint16_t> blockAt(blocks.back().number - firstNumber_ + 1, 0);
+  std::vector<uint32_t> stringAt(blocks.size() * kStringsPerBlock);
+  for (size_t b = 0; b < blocks.size(); ++b) {
+    const uint64_t at = blocks[b].offset - walked.start;
+    blockAt[blocks[b].number - firstNumber_] = static_cast<uint16_t>(b + 1);
+    uint32_t* starts = &stringAt[b * kStringsPerBlock];
+    LocateBlockStrings(walked.data.get() + at, blocks[b].size, starts);
+    // Within the bytes kept, which are far smaller than 4 GB.
+    for (uint32_t i = 0; i < kStringsPerBlock; ++i) {
+      if (starts[i] != kNoString) starts[i] += static_cast<uint32_t>(at);
+    }
+  }
+  walked_ = std::move(walked);
+  stringAt_.swap(stringAt);
+  blockAt_.swap(blockAt);
 }
 
 // The bytes of a block, as many as the source still gives (a file may have
@@ -163,14 +184,13 @@ bool PeStringTable::ReadAllStrings(size_t max_chars, std::map<uint32_t, std::vec
 
 bool PeStringTable::ReadOpenedString(uint32_t id, size_t max_chars, std::string* text) const {
   if (walked_.data == nullptr) return false;
-  const StringBlockLocation* block = Locate(id, nullptr);
-  if (block == nullptr || max_chars == 0) {
-    text->clear();
-    return true;
-  }
-  // Every block lies within the bytes kept.
-  const unsigned char* data = walked_.data.get() + (block->offset - walked_.start);
-  ReadBlockString(data, block->size, id % kStringsPerBlock, max_chars, text);
+  text->clear();
+  const uint32_t number = id / kStringsPerBlock + 1;
+  if (id > 0xFFFF || max_chars == 0 || number < firstNumber_ || number - firstNumber_ >= blockAt_.size()) return true;
+  const uint32_t block = blockAt_[number - firstNumber_];
+  if (block == 0) return true;
+  const uint32_t at = stringAt_[(block - 1) * size_t{kStringsPerBlock} + id % kStringsPerBlock];
+  if (at != kNoString) *text = DecodeBlockString(walked_.data.get() + at, max_chars);
   return true;
 }
 

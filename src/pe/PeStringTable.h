@@ -53,6 +53,9 @@ class PeStringTable {
   struct BlockBytes;
 
   PeStringTable() = default;
+  // Keeps the walk's bytes, which hold every block, and where each string
+  // lies in them.
+  void KeepWalked(HeldBytes walked);
   ResourceReason ReadBlock(const StringBlockLocation& block, BlockBytes* bytes) const;
   const StringBlockLocation* Locate(uint32_t id, ResourceError* error) const;
 
@@ -64,6 +67,12 @@ class PeStringTable {
   // The bytes the walk read, kept when they hold every block: ReadAllStrings
   // and ReadOpenedString parse them rather than reading the file again.
   HeldBytes walked_;
+  // With them, where each string lies in them (kNoString: none), 16 by
+  // block in the order of index_.blocks, and each block number's place in
+  // that order plus one (0: no block), from the first number present.
+  std::vector<uint32_t> stringAt_;
+  std::vector<uint16_t> blockAt_;
+  uint32_t firstNumber_ = 0;
 };
 
 }  // namespace platform

@@ -32,12 +32,17 @@ uint64_t AsciiRun(const unsigned char* raw, uint64_t limit) {
 #if LEXO_DECODE_SSE2
   const __m128i zero = _mm_setzero_si128();
   const __m128i top = _mm_set1_epi16(0x80);
+  // As signed lanes, the units from 1 to 0x7F are those above 0 and below 0x80.
+  const auto eight_ascii = [&](uint64_t at) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(raw + at * 2));
+    return _mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi16(v, zero), _mm_cmplt_epi16(v, top))) == 0xFFFF;
+  };
   for (; i + 8 <= limit; i += 8) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(raw + i * 2));
-    // As signed lanes, the units from 1 to 0x7F are those above 0 and below 0x80.
-    const __m128i ascii = _mm_and_si128(_mm_cmpgt_epi16(v, zero), _mm_cmplt_epi16(v, top));
-    if (_mm_movemask_epi8(ascii) != 0xFFFF) break;
+    if (!eight_ascii(i)) break;
   }
+  // Past the last group of eight, the few units left, as the eight that end
+  // them.
+  if (i < limit && i + 8 > limit && limit >= 8 && eight_ascii(limit - 8)) i = limit;
 #endif
   for (; i < limit; ++i) {
     const uint16_t unit = Le16(raw + i * 2);
@@ -50,9 +55,15 @@ uint64_t AsciiRun(const unsigned char* raw, uint64_t limit) {
 void Narrow(const unsigned char* raw, uint64_t n, char* out) {
   uint64_t i = 0;
 #if LEXO_DECODE_SSE2
-  for (; i + 8 <= n; i += 8) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(raw + i * 2));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(v, v));
+  const auto eight = [&](uint64_t at) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(raw + at * 2));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at), _mm_packus_epi16(v, v));
+  };
+  for (; i + 8 <= n; i += 8) eight(i);
+  // The last few, as the eight that end them.
+  if (i < n && n >= 8) {
+    eight(n - 8);
+    return;
   }
 #endif
   for (; i < n; ++i) out[i] = static_cast<char>(raw[i * 2]);
@@ -139,6 +150,23 @@ ResourceReason ReadBlockString(const unsigned char* data, uint64_t size, uint32_
   if (length * 2 > size - pos) return ResourceReason::kTruncatedBlock;
   if (length != 0) *text = DecodeUtf16(data + pos, UnitsWanted(length, max_chars), max_chars);
   return ResourceReason::kNone;
+}
+
+void LocateBlockStrings(const unsigned char* data, uint64_t size, uint32_t* starts) {
+  uint64_t pos = 0;
+  uint32_t i = 0;
+  for (; i < kStringsPerBlock; ++i) {
+    const uint64_t length = size - pos < 2 ? 0 : Le16(data + pos);
+    if (size - pos < 2 || length * 2 > size - pos - 2) break;
+    starts[i] = static_cast<uint32_t>(pos);
+    pos += 2 + length * 2;
+  }
+  for (; i < kStringsPerBlock; ++i) starts[i] = kNoString;
+}
+
+std::string DecodeBlockString(const unsigned char* at, size_t max_chars) {
+  const uint64_t length = Le16(at);
+  return length == 0 ? std::string() : DecodeUtf16(at + 2, UnitsWanted(length, max_chars), max_chars);
 }
 
 ResourceReason ParseStringBlock(const unsigned char* data, uint64_t size, size_t max_chars,
