@@ -28,8 +28,9 @@ class PortableReader final : public ResourceModule::Impl {
   bool ReadAllStrings(size_t max_chars, std::map<uint32_t, std::vector<std::string>>* blocks) const override {
     return table_->ReadAllStrings(max_chars, blocks);
   }
-  bool ReadOpenedString(uint32_t id, size_t max_chars, std::string* text) const override {
-    return table_->ReadOpenedString(id, max_chars, text);
+  bool HoldsOpenedStrings() const override { return table_->HoldsOpenedStrings(); }
+  std::string ReadOpenedString(uint32_t id, size_t max_chars) const override {
+    return table_->ReadOpenedString(id, max_chars);
   }
   std::vector<ResourceError> Faults() const override { return table_->Faults(); }
   std::vector<uint16_t> Languages() const override { return table_->Languages(); }
@@ -90,8 +91,10 @@ bool ResourceModule::ReadAllStrings(size_t max_chars, std::map<uint32_t, std::ve
   return impl_->ReadAllStrings(max_chars, blocks);
 }
 
-bool ResourceModule::ReadOpenedString(uint32_t id, size_t max_chars, std::string* text) const {
-  return impl_->ReadOpenedString(id, max_chars, text);
+bool ResourceModule::HoldsOpenedStrings() const { return impl_->HoldsOpenedStrings(); }
+
+std::string ResourceModule::ReadOpenedString(uint32_t id, size_t max_chars) const {
+  return impl_->ReadOpenedString(id, max_chars);
 }
 
 std::vector<ResourceError> ResourceModule::Faults() const { return impl_->Faults(); }

@@ -70,12 +70,13 @@ class ResourceModule {
   // ReadStringBlock still reads each block then.
   bool ReadAllStrings(size_t max_chars, std::map<uint32_t, std::vector<std::string>>* blocks) const;
 
-  // The string `id` as ReadString gives it, into *text, from the bytes the
-  // module read as it opened, without reading the file again: true when
-  // those bytes hold every string block (a pack's whole file), false
-  // (*text untouched) otherwise and on the system's loader. For a caller
-  // that reads most strings of a module just opened, each once.
-  bool ReadOpenedString(uint32_t id, size_t max_chars, std::string* text) const;
+  // Whether the module keeps the bytes it read as it opened and they hold
+  // every string block (a pack's whole file); never on the system's loader.
+  // Then ReadOpenedString gives the string `id` as ReadString does, from
+  // those bytes, without reading the file again: for a caller that reads
+  // most strings of a module just opened.
+  bool HoldsOpenedStrings() const;
+  std::string ReadOpenedString(uint32_t id, size_t max_chars) const;
 
   // What the reader met in the module's resources while opening it, in order:
   // each fault cost the strings of its block, or of the whole module when it

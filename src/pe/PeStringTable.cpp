@@ -182,16 +182,16 @@ bool PeStringTable::ReadAllStrings(size_t max_chars, std::map<uint32_t, std::vec
   }
 }
 
-bool PeStringTable::ReadOpenedString(uint32_t id, size_t max_chars, std::string* text) const {
-  if (walked_.data == nullptr) return false;
-  text->clear();
+std::string PeStringTable::ReadOpenedString(uint32_t id, size_t max_chars) const {
   const uint32_t number = id / kStringsPerBlock + 1;
-  if (id > 0xFFFF || max_chars == 0 || number < firstNumber_ || number - firstNumber_ >= blockAt_.size()) return true;
+  if (walked_.data == nullptr || id > 0xFFFF || max_chars == 0 || number < firstNumber_ ||
+      number - firstNumber_ >= blockAt_.size()) {
+    return std::string();
+  }
   const uint32_t block = blockAt_[number - firstNumber_];
-  if (block == 0) return true;
-  const uint32_t at = stringAt_[(block - 1) * size_t{kStringsPerBlock} + id % kStringsPerBlock];
-  if (at != kNoString) *text = DecodeBlockString(walked_.data.get() + at, max_chars);
-  return true;
+  const uint32_t at =
+      block == 0 ? kNoString : stringAt_[(block - 1) * size_t{kStringsPerBlock} + id % kStringsPerBlock];
+  return at == kNoString ? std::string() : DecodeBlockString(walked_.data.get() + at, max_chars);
 }
 
 std::vector<uint16_t> PeStringTable::Languages() const {

@@ -45,7 +45,9 @@ class PeStringTable {
   std::string ReadString(uint32_t id, size_t max_chars, ResourceError* error = nullptr) const;
   std::vector<std::string> ReadStringBlock(uint32_t id, size_t max_chars, ResourceError* error = nullptr) const;
   bool ReadAllStrings(size_t max_chars, std::map<uint32_t, std::vector<std::string>>* blocks) const;
-  bool ReadOpenedString(uint32_t id, size_t max_chars, std::string* text) const;
+  bool HoldsOpenedStrings() const { return walked_.data != nullptr; }
+  // "" unless HoldsOpenedStrings().
+  std::string ReadOpenedString(uint32_t id, size_t max_chars) const;
   const std::vector<ResourceError>& Faults() const { return index_.faults; }
   std::vector<uint16_t> Languages() const;
 

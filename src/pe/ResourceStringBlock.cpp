@@ -90,10 +90,34 @@ std::string DecodeUtf16(const unsigned char* raw, uint64_t units, size_t max_cha
     Narrow(raw, ascii, out.data());
     return out;
   }
-  // Otherwise two passes from the end of that run: the UTF-8 length of the
-  // characters taken (up to the first U+0000, at most max_chars), then the
-  // text written into a string of exactly that length. An unpaired surrogate
-  // becomes U+FFFD.
+  // Otherwise the characters from the end of that run, up to the first
+  // U+0000 and at most max_chars; an unpaired surrogate becomes U+FFFD. Few
+  // enough to fit on the stack (each at most four bytes), they are written
+  // there in one pass and copied once into their string.
+  if (max_chars <= kStackChars) {
+    char text[kStackChars * 4];
+    Narrow(raw, ascii, text);
+    char* o = text + ascii;
+    uint64_t i = ascii;
+    for (size_t chars = static_cast<size_t>(ascii); i < units && chars < max_chars; ++chars) {
+      uint32_t cp = Le16(raw + i * 2);
+      if (cp == 0) break;
+      ++i;
+      if (cp >= 0xD800 && cp <= 0xDFFF) {
+        const uint32_t next = cp <= 0xDBFF && i < units ? Le16(raw + i * 2) : 0;
+        if ((next & 0xFC00) == 0xDC00) {
+          cp = 0x10000 + ((cp - 0xD800) << 10) + (next - 0xDC00);
+          ++i;
+        } else {
+          cp = 0xFFFD;
+        }
+      }
+      o += utf8::Encode(cp, o);
+    }
+    return std::string(text, static_cast<size_t>(o - text));
+  }
+  // Beyond, two passes: the UTF-8 length of the characters taken, then the
+  // text written into a string of exactly that length.
   size_t bytes = static_cast<size_t>(ascii);
   uint64_t end = ascii;
   for (size_t chars = static_cast<size_t>(ascii); end < units && chars < max_chars; ++chars) {

@@ -210,11 +210,9 @@ void ExpectBlocksMatchStrings(const ResourceModule& module) {
       for (uint32_t i = 0; i < 16; ++i) {
         const std::string alone = module.ReadString((id & ~15u) + i, max_chars);
         ASSERT_EQ(block[i], alone) << "id " << (id & ~15u) + i << ", max_chars " << max_chars;
-        std::string opened = "unset";
-        if (module.ReadOpenedString((id & ~15u) + i, max_chars, &opened)) {
-          ASSERT_EQ(opened, alone) << "opened, id " << (id & ~15u) + i << ", max_chars " << max_chars;
-        } else {
-          ASSERT_EQ(opened, "unset");
+        if (module.HoldsOpenedStrings()) {
+          ASSERT_EQ(module.ReadOpenedString((id & ~15u) + i, max_chars), alone)
+              << "opened, id " << (id & ~15u) + i << ", max_chars " << max_chars;
         }
       }
     }
@@ -296,9 +294,8 @@ TEST(ResourceModuleStrings, ReadsStringsById) {
                          });
   ExpectBlocksMatchStrings(*module);
   // A file this small is held whole from its opening.
-  std::string text;
-  ASSERT_TRUE(module->ReadOpenedString(2, kAll, &text));
-  EXPECT_EQ(text, "Temp\xC3\xA9rature");
+  ASSERT_TRUE(module->HoldsOpenedStrings());
+  EXPECT_EQ(module->ReadOpenedString(2, kAll), "Temp\xC3\xA9rature");
 }
 
 TEST(ResourceModuleStrings, SaysWhyAReadIsEmpty) {
