@@ -164,6 +164,9 @@ void FilePackEnv::EndLoad() {
   if (!m_shared->gaveText) m_loaded = PackRecord();
   m_shared->shared = false;
   m_shared->holdsOpened = false;
+  // Sources still open read the file from now on: the bytes read on
+  // opening are not kept for them.
+  if (m_shared->module != nullptr) m_shared->module->DropOpenedStrings();
   m_shared->blocks.clear();
   m_shared->byBlock.clear();
   m_shared->complete = false;

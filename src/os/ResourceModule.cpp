@@ -29,6 +29,7 @@ class PortableReader final : public ResourceModule::Impl {
     return table_->ReadAllStrings(max_chars, blocks);
   }
   bool HoldsOpenedStrings() const override { return table_->HoldsOpenedStrings(); }
+  void DropOpenedStrings() override { table_->DropOpenedStrings(); }
   std::string ReadOpenedString(uint32_t id, size_t max_chars) const override {
     return table_->ReadOpenedString(id, max_chars);
   }
@@ -96,6 +97,8 @@ bool ResourceModule::HoldsOpenedStrings() const { return impl_->HoldsOpenedStrin
 std::string ResourceModule::ReadOpenedString(uint32_t id, size_t max_chars) const {
   return impl_->ReadOpenedString(id, max_chars);
 }
+
+void ResourceModule::DropOpenedStrings() { impl_->DropOpenedStrings(); }
 
 std::vector<ResourceError> ResourceModule::Faults() const { return impl_->Faults(); }
 

@@ -77,6 +77,8 @@ class ResourceModule {
   // most strings of a module just opened.
   bool HoldsOpenedStrings() const;
   std::string ReadOpenedString(uint32_t id, size_t max_chars) const;
+  // Frees those bytes; every read reads the file from then on.
+  void DropOpenedStrings();
 
   // What the reader met in the module's resources while opening it, in order:
   // each fault cost the strings of its block, or of the whole module when it

@@ -194,6 +194,12 @@ std::string PeStringTable::ReadOpenedString(uint32_t id, size_t max_chars) const
   return at == kNoString ? std::string() : DecodeBlockString(walked_.data.get() + at, max_chars);
 }
 
+void PeStringTable::DropOpenedStrings() noexcept {
+  walked_ = HeldBytes();
+  std::vector<uint32_t>().swap(stringAt_);
+  std::vector<uint16_t>().swap(blockAt_);
+}
+
 std::vector<uint16_t> PeStringTable::Languages() const {
   std::vector<uint16_t> languages;
   for (const StringBlockLocation& block : index_.blocks) {

@@ -29,11 +29,12 @@ namespace platform {
 class PeStringTable {
  public:
   // Reads the headers and walks the resource tree once, locating each string
-  // block in the language `languages` chooses. ReadAllStrings reads the
-  // blocks as the walk saw them where the walk's bytes hold them all (a file
-  // of a pack's size), and so does ReadOpenedString; the other reads read
-  // the source when called. Null when `source` is not a
-  // PE image, with the reason in *error (when not null).
+  // block in the language `languages` chooses. Where the walk's bytes hold
+  // every block (a file of a pack's size), they are kept until
+  // DropOpenedStrings: ReadAllStrings and ReadOpenedString read the blocks
+  // as the walk saw them; the other reads read the source when called. Null
+  // when `source` is not a PE image, with the reason in *error (when not
+  // null).
   static std::unique_ptr<PeStringTable> Open(std::unique_ptr<ByteSource> source, const LanguagePreference& languages,
                                              ResourceError* error = nullptr);
 
@@ -48,6 +49,7 @@ class PeStringTable {
   bool HoldsOpenedStrings() const { return walked_.data != nullptr; }
   // "" unless HoldsOpenedStrings().
   std::string ReadOpenedString(uint32_t id, size_t max_chars) const;
+  void DropOpenedStrings() noexcept;
   const std::vector<ResourceError>& Faults() const { return index_.faults; }
   std::vector<uint16_t> Languages() const;
 

@@ -296,6 +296,14 @@ TEST(ResourceModuleStrings, ReadsStringsById) {
   // A file this small is held whole from its opening.
   ASSERT_TRUE(module->HoldsOpenedStrings());
   EXPECT_EQ(module->ReadOpenedString(2, kAll), "Temp\xC3\xA9rature");
+  // Without those bytes, every read reads the file, with the same answers.
+  module->DropOpenedStrings();
+  EXPECT_FALSE(module->HoldsOpenedStrings());
+  EXPECT_EQ(module->ReadOpenedString(2, kAll), "");
+  ExpectBlocksMatchStrings(*module);
+  std::map<uint32_t, std::vector<std::string>> all;
+  ASSERT_TRUE(module->ReadAllStrings(kAll, &all));
+  EXPECT_EQ(all[0][2], "Temp\xC3\xA9rature");
 }
 
 TEST(ResourceModuleStrings, SaysWhyAReadIsEmpty) {
