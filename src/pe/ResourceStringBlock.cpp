@@ -99,10 +99,22 @@ std::string DecodeUtf16(const unsigned char* raw, uint64_t units, size_t max_cha
     Narrow(raw, ascii, text);
     char* o = text + ascii;
     uint64_t i = ascii;
-    for (size_t chars = static_cast<size_t>(ascii); i < units && chars < max_chars; ++chars) {
+    size_t chars = static_cast<size_t>(ascii);
+    while (i < units && chars < max_chars) {
       uint32_t cp = Le16(raw + i * 2);
       if (cp == 0) break;
       ++i;
+      ++chars;
+      if (cp < 0x80) {
+        *o++ = static_cast<char>(cp);
+        continue;
+      }
+      if (cp < 0x800) {
+        o[0] = static_cast<char>(0xC0 | (cp >> 6));
+        o[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        o += 2;
+        continue;
+      }
       if (cp >= 0xD800 && cp <= 0xDFFF) {
         const uint32_t next = cp <= 0xDBFF && i < units ? Le16(raw + i * 2) : 0;
         if ((next & 0xFC00) == 0xDC00) {

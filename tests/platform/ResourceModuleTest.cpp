@@ -388,20 +388,24 @@ TEST(ResourceModuleStrings, DecodesAsOneUnitAtATime) {
     return out;
   };
   std::vector<std::vector<uint16_t>> cases;
-  for (size_t length = 0; length <= 19; ++length) {
-    std::vector<uint16_t> ascii(length);
-    for (size_t i = 0; i < length; ++i) ascii[i] = static_cast<uint16_t>('a' + i);
-    cases.push_back(ascii);
-    for (size_t at = 0; at < length; ++at) {
-      for (uint16_t other : {0x0000, 0x0001, 0x007F, 0x0080, 0x00E9, 0x0100, 0x07FF, 0x0800, 0x20AC, 0x7F7F, 0x8000,
-                             0xFF7F, 0xFFFF, 0xDC00, 0xDBFF}) {
-        std::vector<uint16_t> units = ascii;
-        units[at] = other;
-        cases.push_back(units);
+  // ASCII texts and texts of two-byte characters (both taken eight units at
+  // a time), each with one other unit or a surrogate pair at every place.
+  for (const uint16_t first : {uint16_t{'a'}, uint16_t{0x03B1}}) {
+    for (size_t length = 0; length <= 19; ++length) {
+      std::vector<uint16_t> base(length);
+      for (size_t i = 0; i < length; ++i) base[i] = static_cast<uint16_t>(first + i);
+      cases.push_back(base);
+      for (size_t at = 0; at < length; ++at) {
+        for (uint16_t other : {0x0000, 0x0001, 0x007F, 0x0080, 0x00E9, 0x0100, 0x07FF, 0x0800, 0x20AC, 0x7F7F, 0x8000,
+                               0xFF7F, 0xFFFF, 0xDC00, 0xDBFF}) {
+          std::vector<uint16_t> units = base;
+          units[at] = other;
+          cases.push_back(units);
+        }
+        std::vector<uint16_t> pair = base;
+        pair.insert(pair.begin() + static_cast<std::ptrdiff_t>(at), {0xD83D, 0xDE00});
+        cases.push_back(pair);
       }
-      std::vector<uint16_t> pair = ascii;
-      pair.insert(pair.begin() + static_cast<std::ptrdiff_t>(at), {0xD83D, 0xDE00});
-      cases.push_back(pair);
     }
   }
   for (size_t at : {size_t{318}, size_t{321}, size_t{330}}) {
