@@ -404,6 +404,13 @@ double NameBytes(long from, long to) {
   return bytes;
 }
 
+// The C heap in use: the arena's blocks and the large blocks the allocator
+// maps apart (the tables' slot arrays among them).
+size_t HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
 // ours(arg) against a plain std::unordered_map of as many keys as the
 // library's table holds (the names of every host kind and of every extra
 // translation, folded where the lookup ignores case), probed in the same
@@ -469,13 +476,13 @@ void BM_Scale(benchmark::State& state) {
       for (int which = 0; which < 3; ++which) names[which].emplace_back(HostName(which, i, false));
     }
     malloc_trim(0);
-    const size_t heap0 = mallinfo2().uordblks;
+    const size_t heap0 = HeapInUse();
     const double t0 = lexo_bench::NowNs();
     for (size_t i = 0; i < names[0].size(); ++i) {
       benchmark::DoNotOptimize(Data()->RegisterDataType(names[0][i], 7, names[1][i], names[2][i]));
     }
     const double t1 = lexo_bench::NowNs();
-    const double heap = static_cast<double>(mallinfo2().uordblks - heap0);
+    const double heap = static_cast<double>(HeapInUse()) - static_cast<double>(heap0);
     for (auto& list : names) std::vector<CString>().swap(list);
     std::vector<CString> extra[3];
     for (long i = g_translations; i < n; ++i) {
