@@ -292,21 +292,18 @@ class CNameIndex {
     return Find(CNameKey(name, m_match));
   }
 
-  // Starts a lookup of key, for a caller that makes it in several indexes:
-  // a name found among this index's spellings teaches the key its fold
-  // (which every index then uses instead of folding), and where a lookup of
-  // key begins is fetched, so that lookups in several indexes wait for memory
+  // The start of a lookup of key, for a caller that makes it in several
+  // indexes, in two steps: Spell in each index, then Prefetch in each. A name
+  // found among an index's spellings teaches the key its fold (which every
+  // index then uses instead of folding); then where a lookup of key begins
+  // is fetched in every index at once, so that the lookups wait for memory
   // once rather than once each.
-  void Prefetch(const CNameKey& key) const {
-    if (m_used == 0) return;
+  void Spell(const CNameKey& key) const {
     if (!m_spellings.empty() && !key.Folded() && !key.IsAscii()) {
-      if (const Spelling* spelling = FindSpelling(key)) {
-        PrefetchAt(&Teach(key, *spelling));
-        return;
-      }
-      // Another index's spellings may yet teach the key its fold.
-      return;
+      if (const Spelling* spelling = FindSpelling(key)) Teach(key, *spelling);
     }
+  }
+  void Prefetch(const CNameKey& key) const {
     if (m_used > kCompareBelow) PrefetchAt(&m_slots[key.Hash() & (m_slots.size() - 1)]);
   }
 
