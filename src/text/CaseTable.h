@@ -36,6 +36,9 @@ extern const CaseDelta kCaseDeltas[];
 // one byte (so that an overlong lead byte, 0xC0 or 0xC1, finds no fold).
 constexpr uint32_t kTwoByteEnd = 0x800;
 extern const uint8_t kFoldTwoByte[];  // 2 * kTwoByteEnd bytes
+// The same for the upper-case forms: 0 0 where the upper-case form is not two
+// bytes long (as for U+0131, which becomes "I", and U+0250, which takes three).
+extern const uint8_t kUpperTwoByte[];  // 2 * kTwoByteEnd bytes
 
 // The deltas of code point cp (any value: outside the table, none).
 inline const CaseDelta& CaseDeltaOf(uint32_t cp) {

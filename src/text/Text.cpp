@@ -118,6 +118,14 @@ uint64_t TwoByteFold(uint32_t cp) {
   return folded;
 }
 
+// The upper-case form of two-byte code point cp, as TwoByteFold gives its
+// fold; 0 where it is not two bytes long, or cp is below U+0080.
+uint64_t TwoByteUpper(uint32_t cp) {
+  uint16_t raised;
+  std::memcpy(&raised, kUpperTwoByte + 2 * cp, 2);
+  return raised;
+}
+
 // Eight bytes that are four two-byte sequences: a lead byte 110xxxxx then a
 // continuation byte 10xxxxxx, four times.
 constexpr uint64_t kTwoByteMask = 0xC0E0C0E0C0E0C0E0ull;
@@ -401,24 +409,54 @@ std::string ToUpper(const std::string& s) {
     for (; i < out.size(); ++i) out[i] = AsciiUpper(static_cast<Byte>(out[i]));
     return out;
   }
-  // A stray byte passes unchanged.
+  // ASCII and runs of two-byte characters are raised eight bytes at a time,
+  // two-byte characters from the table of their upper-case forms, anything
+  // else unit by unit; a stray byte passes unchanged. The output never
+  // outgrows OutputBound, so each whole word written has room.
   FoldBuffer buffer;
   char* const start = buffer.Reset(OutputBound(s));
   char* out = start;
+  const auto at = [](uint64_t word, unsigned k) {
+    const uint64_t pair = word >> (16 * k);
+    return TwoByteUpper(static_cast<uint32_t>(((pair & 0x1F) << 6) | ((pair >> 8) & 0x3F))) << (16 * k);
+  };
   while (p < end) {
     if (end - p >= 8) {
       const uint64_t word = Word(p);
+      uint64_t raised = 0;
+      unsigned taken = 0;
+      const uint64_t notPairs = (word & kTwoByteMask) ^ kTwoBytePattern;
       if ((word & kHighBits) == 0) {
-        const uint64_t raised = Upper8(word);
+        raised = Upper8(word);
+        taken = 8;
+      } else if (notPairs == 0) {
+        raised = at(word, 0) | at(word, 1) | at(word, 2) | at(word, 3);
+        taken = (~raised & kPairLeadBits) == 0 ? 8 : 0;
+      } else if ((notPairs & 0xFFFFFFFF) == 0) {
+        raised = at(word, 0) | at(word, 1);
+        taken = (~raised & kPairLeadBits & 0xFFFFFFFF) == 0 ? 4 : 0;
+      }
+      if (taken != 0) {
         std::memcpy(out, &raised, 8);
-        p += 8;
-        out += 8;
+        p += taken;
+        out += taken;
         continue;
       }
     }
-    if (*p < 0x80) {
+    const Byte c = *p;
+    if (c < 0x80) {
       *out++ = AsciiUpper(*p++);
       continue;
+    }
+    if (c >= 0xC0 && c < 0xE0 && end - p >= 2 && IsContinuation(p[1])) {
+      const uint64_t raised = TwoByteUpper(((c & 0x1Fu) << 6) | (p[1] & 0x3Fu));
+      if (raised != 0) {
+        out[0] = static_cast<char>(raised & 0xFF);
+        out[1] = static_cast<char>(raised >> 8);
+        p += 2;
+        out += 2;
+        continue;
+      }
     }
     uint32_t cp = 0;
     const size_t n = utf8::Decode(p, end, &cp);

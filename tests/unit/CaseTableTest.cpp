@@ -46,6 +46,9 @@ class Checker {
     Expect(text::FoldHashedKeyInto(s, buffer) == text::HashFoldKey(key) && buffer.View() == key, "FoldHashedKeyInto",
            s);
     Expect(text::ToUpper(s) == reference::ToUpper(s), "ToUpper", s);
+    // A text's upper-case form has the text's own key, so that a name's
+    // upper-case spelling can be filed under the name's key as it is.
+    Expect(text::FoldKey(text::ToUpper(s)) == key, "FoldKey of ToUpper", s);
   }
 
   void Pair(const std::string& a, const std::string& b) {

@@ -2,7 +2,9 @@
 // that came before the table of two-byte folds (kept here as it was): the
 // same key bytes and the same hashes, which name indexes keep, for every
 // code point alone and between ASCII and other neighbours, for invalid,
-// overlong and cut sequences, and for random texts past every buffer.
+// overlong and cut sequences, and for random texts past every buffer. The
+// upper-case form, made word at a time from its own table, is checked on
+// the same texts against utf8proc unit by unit.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include "text/CaseTable.h"
 #include "text/Text.h"
 #include "text/Utf8.h"
+#include "unit/CaseReference.h"
 
 namespace {
 
@@ -177,6 +180,7 @@ class Compare {
     const size_t hashed = text::FoldHashedKeyInto(view, m_buffer);
     Expect(m_buffer.View() == key && hashed == hash, "FoldHashedKeyInto", s);
     Expect(text::FoldKey(s) == key, "FoldKey", s);
+    Expect(text::ToUpper(s) == lexo::reference::ToUpper(s), "ToUpper", s);
   }
 
  private:

@@ -50,18 +50,23 @@ struct Table {
   std::vector<uint8_t> blockOf;
   std::vector<uint8_t> entries;
   std::vector<std::pair<int32_t, int32_t>> deltas;
-  std::vector<uint8_t> foldTwoByte;  // kFoldTwoByte
+  std::vector<uint8_t> foldTwoByte;   // kFoldTwoByte
+  std::vector<uint8_t> upperTwoByte;  // kUpperTwoByte
 };
 
-// The folds of the two-byte characters (CaseTable.h): each folded form's two
-// bytes, or 0 0 where the fold is not two bytes long, and below U+0080.
+// The folds and upper-case forms of the two-byte characters (CaseTable.h):
+// each form's two bytes, or 0 0 where it is not two bytes long, and below
+// U+0080.
 void BuildTwoByte(Table& table) {
   constexpr auto end = static_cast<int32_t>(lexo::text::kTwoByteEnd);
+  const auto put = [](std::vector<uint8_t>& bytes, int32_t cp, int32_t mapped) {
+    const bool two = cp >= 0x80 && mapped >= 0x80 && mapped < end;
+    bytes.push_back(two ? static_cast<uint8_t>(0xC0 | (mapped >> 6)) : 0);
+    bytes.push_back(two ? static_cast<uint8_t>(0x80 | (mapped & 0x3F)) : 0);
+  };
   for (int32_t cp = 0; cp < end; ++cp) {
-    const int32_t fold = MappingOf(cp).fold;
-    const bool two = cp >= 0x80 && fold >= 0x80 && fold < end;
-    table.foldTwoByte.push_back(two ? static_cast<uint8_t>(0xC0 | (fold >> 6)) : 0);
-    table.foldTwoByte.push_back(two ? static_cast<uint8_t>(0x80 | (fold & 0x3F)) : 0);
+    put(table.foldTwoByte, cp, MappingOf(cp).fold);
+    put(table.upperTwoByte, cp, MappingOf(cp).upper);
   }
 }
 
@@ -143,6 +148,7 @@ bool Write(const Table& table, const char* path) {
   WriteBytes(out, "kCaseBlockOf", table.blockOf);
   WriteBytes(out, "kCaseEntries", table.entries);
   WriteBytes(out, "kFoldTwoByte", table.foldTwoByte);
+  WriteBytes(out, "kUpperTwoByte", table.upperTwoByte);
   std::fprintf(out, "extern const CaseDelta kCaseDeltas[] = {");
   for (size_t i = 0; i < table.deltas.size(); ++i) {
     std::fprintf(out, "%s{%d, %d},", i % 6 == 0 ? "\n  " : " ", table.deltas[i].first, table.deltas[i].second);
@@ -166,7 +172,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const size_t bytes = sizeof(uint32_t) + table.blockOf.size() + table.entries.size() +
-                       table.deltas.size() * sizeof(lexo::text::CaseDelta) + table.foldTwoByte.size();
+                       table.deltas.size() * sizeof(lexo::text::CaseDelta) + table.foldTwoByte.size() +
+                       table.upperTwoByte.size();
   std::printf("Case table: %zu blocks of %u code points below U+%04X, %zu deltas, %zu bytes\n",
               table.entries.size() / kBlockSize, kBlockSize, table.limit, table.deltas.size(), bytes);
   return 0;
