@@ -289,28 +289,13 @@ class CNameIndex {
     const uint32_t hash = key.Hash();
     const uint32_t size1 = static_cast<uint32_t>(k.size()) + 1;
     const size_t mask = m_slots.size() - 1;
-    if (k.size() <= kInlineKey) {
-      // Compared in the slot, word by word, without reading anything else.
-      uint64_t words[2] = {0, 0};
-      if (!k.empty()) std::memcpy(words, k.data(), k.size());
-      for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        const Slot& slot = m_slots[i];
-        if (!slot.Used()) return nullptr;
-        if (slot.hash != hash || slot.size1 != size1) continue;
-        uint64_t kept[2];
-        std::memcpy(kept, slot.key.bytes, sizeof kept);
-        if (kept[0] == words[0] && kept[1] == words[1]) {
-          candidate(slot.value);
-          return &slot.value;
-        }
-      }
-    }
+    const bool kept = k.size() <= kInlineKey;  // compared in the slot, without reading anything else
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
       const Slot& slot = m_slots[i];
       if (!slot.Used()) return nullptr;
       if (slot.hash != hash || slot.size1 != size1) continue;
       candidate(slot.value);
-      if (std::memcmp(slot.key.text, k.data(), k.size()) == 0) return &slot.value;
+      if (std::memcmp(kept ? slot.key.bytes : slot.key.text, k.data(), k.size()) == 0) return &slot.value;
     }
   }
   const Value* Find(std::string_view name) const {

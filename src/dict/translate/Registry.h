@@ -158,7 +158,7 @@ class CRegistry {
   // Makes room for count entries in all (a table load of known size).
   void Reserve(size_t count);
 
- // What the name indexes keep: the entry's key (where its text lies, which
+  // What the name indexes keep: the entry's key (where its text lies, which
   // never moves, and its size) and its tag, kept in step by SetTag, so that
   // a lookup of the key or of the tag by name reads the index alone.
   struct Named {
