@@ -402,19 +402,19 @@ size_t lexo_translation_short_name(const char* internal_name, char* buffer, size
 size_t lexo_translation_internal_from_long_name(const char* name, char* buffer, size_t size) {
   return TextOut(buffer, size, [&] {
     const In in(name);
-    return in.spelled ? Utf8(std::string(Registry().GetInternalNameFromLongName(in.value))) : LEXO_NO_INTERNAL_NAME;
+    return in.spelled ? Utf8(Registry().GetInternalNameFromLongName(in.value)) : LEXO_NO_INTERNAL_NAME;
   });
 }
 size_t lexo_translation_internal_from_short_name(const char* name, char* buffer, size_t size) {
   return TextOut(buffer, size, [&] {
     const In in(name);
-    return in.spelled ? Utf8(std::string(Registry().GetInternalNameFromShortName(in.value))) : LEXO_NO_INTERNAL_NAME;
+    return in.spelled ? Utf8(Registry().GetInternalNameFromShortName(in.value)) : LEXO_NO_INTERNAL_NAME;
   });
 }
 size_t lexo_translation_internal_from_name(const char* name, char* buffer, size_t size) {
   return TextOut(buffer, size, [&] {
     const In in(name);
-    return in.spelled ? Utf8(std::string(Registry().GetInternalNameFromName(in.value))) : LEXO_NO_INTERNAL_NAME;
+    return in.spelled ? Utf8(Registry().GetInternalNameFromName(in.value)) : LEXO_NO_INTERNAL_NAME;
   });
 }
 

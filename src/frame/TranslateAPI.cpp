@@ -31,16 +31,13 @@ class CTranslateAPI final : public XTranslateAPI {
         [&] { return CString(Registry().GetShortNameFromInternalName(internalName.GetStdString())); });
   }
   CString GetInternalNameFromLongName(const CString& name) override {
-    return GuardedOr([&] { return CString(std::string(Registry().GetInternalNameFromLongName(name.GetStdString()))); },
-                     NotFound);
+    return GuardedOr([&] { return CString(Registry().GetInternalNameFromLongName(name.GetStdString())); }, NotFound);
   }
   CString GetInternalNameFromShortName(const CString& name) override {
-    return GuardedOr([&] { return CString(std::string(Registry().GetInternalNameFromShortName(name.GetStdString()))); },
-                     NotFound);
+    return GuardedOr([&] { return CString(Registry().GetInternalNameFromShortName(name.GetStdString())); }, NotFound);
   }
   CString GetInternalNameFromName(const CString& name) override {
-    return GuardedOr([&] { return CString(std::string(Registry().GetInternalNameFromName(name.GetStdString()))); },
-                     NotFound);
+    return GuardedOr([&] { return CString(Registry().GetInternalNameFromName(name.GetStdString())); }, NotFound);
   }
 };
 

@@ -57,8 +57,8 @@ const CRegistryEntry& CRegistry::Register(std::string&& internalName, std::strin
   entry.m_longHash = longPrepared.hash;
   entry.m_shortHash = shortPrepared.hash;
   m_byKey.Insert(entry.names.internalName, &entry, keyPrepared);
-  m_byLongName.Insert(entry.names.longName, NamedOf(entry), longPrepared);
-  m_byShortName.Insert(entry.names.shortName, NamedOf(entry), shortPrepared);
+  m_byLongName.Insert(entry.names.longName, Named{&entry, entry.tag, entry.names.internalName.data()}, longPrepared);
+  m_byShortName.Insert(entry.names.shortName, Named{&entry, entry.tag, entry.names.internalName.data()}, shortPrepared);
   *accepted = true;
   return entry;
 }
@@ -66,9 +66,8 @@ const CRegistryEntry& CRegistry::Register(std::string&& internalName, std::strin
 void CRegistry::SetTag(const CRegistryEntry& entry, EntryTag tag) noexcept {
   // Entries are the registry's own; the caller holds them const.
   const_cast<CRegistryEntry&>(entry).tag = tag;
-  // Each entry's key text is its own.
   const auto update = [&](Named& kept) {
-    if (kept.keyText == entry.names.internalName.data()) kept.tag = tag;
+    if (kept.entry == &entry) kept.tag = tag;
   };
   m_byLongName.ForEachWithHash(entry.m_longHash, update);
   m_byShortName.ForEachWithHash(entry.m_shortHash, update);
@@ -112,20 +111,24 @@ const CNameTriple* CRegistry::Find(const std::string& internalName) const {
 }
 
 namespace {
-// The key text of a name that matches is read next: fetched, both its ends
-// (it may span two lines), while the key is compared.
-void FetchAnswer(const CRegistry::Named& named) {
-  PrefetchAt(named.keyText);
-  if (named.keySize != 0) PrefetchAt(named.keyText + named.keySize - 1);
+// The entry of a name that matches, and its key's text, are read next:
+// fetched while the key is compared.
+void FetchAnswer(const void* entry, const char* keyText) {
+  PrefetchAt(entry);
+  PrefetchAt(keyText);
 }
 }  // namespace
 
-const CRegistry::Named* CRegistry::ByLongName(const CNameKey& key) const {
-  return m_byLongName.Find(key, [](const Named& candidate) { FetchAnswer(candidate); });
+const CRegistryEntry* CRegistry::FindByLongName(const CNameKey& key) const {
+  const Named* named =
+      m_byLongName.Find(key, [](const Named& candidate) { FetchAnswer(candidate.entry, candidate.keyText); });
+  return named == nullptr ? nullptr : named->entry;
 }
 
-const CRegistry::Named* CRegistry::ByShortName(const CNameKey& key) const {
-  return m_byShortName.Find(key, [](const Named& candidate) { FetchAnswer(candidate); });
+const CRegistryEntry* CRegistry::FindByShortName(const CNameKey& key) const {
+  const Named* named =
+      m_byShortName.Find(key, [](const Named& candidate) { FetchAnswer(candidate.entry, candidate.keyText); });
+  return named == nullptr ? nullptr : named->entry;
 }
 
 EntryTag CRegistry::TagByLongName(const CNameKey& key, EntryTag untagged) const {
@@ -149,25 +152,30 @@ std::string CRegistry::GetShortNameFromInternalName(const std::string& internalN
   return entry == nullptr ? internalName : entry->names.shortName;
 }
 
-std::string_view CRegistry::GetInternalNameFromLongName(const std::string& name) const {
-  const Named* named = ByLongName(CNameKey(name, NameMatch::kNoCase));
-  return named == nullptr ? std::string_view(kNotFound) : named->Key();
+namespace {
+// The answers are the registry's own texts, which stay until unload.
+const std::string& KeyOrPlaceholder(const CRegistryEntry* entry) {
+  static const std::string* const placeholder = new std::string(kNotFound);  // kept for late callers
+  return entry == nullptr ? *placeholder : entry->names.internalName;
+}
+}  // namespace
+
+const std::string& CRegistry::GetInternalNameFromLongName(const std::string& name) const {
+  return KeyOrPlaceholder(FindByLongName(CNameKey(name, NameMatch::kNoCase)));
 }
 
-std::string_view CRegistry::GetInternalNameFromShortName(const std::string& name) const {
-  const Named* named = ByShortName(CNameKey(name, NameMatch::kNoCase));
-  return named == nullptr ? std::string_view(kNotFound) : named->Key();
+const std::string& CRegistry::GetInternalNameFromShortName(const std::string& name) const {
+  return KeyOrPlaceholder(FindByShortName(CNameKey(name, NameMatch::kNoCase)));
 }
 
-std::string_view CRegistry::GetInternalNameFromName(const std::string& name) const {
+const std::string& CRegistry::GetInternalNameFromName(const std::string& name) const {
   // A long-name answer of the placeholder text cannot be told from "not
   // found": the short names are searched then too.
   const CNameKey key(name, NameMatch::kNoCase);
   PrefetchNames(key);
-  const Named* named = ByLongName(key);
-  if (named != nullptr && named->Key() != kNotFound) return named->Key();
-  named = ByShortName(key);
-  return named == nullptr ? std::string_view(kNotFound) : named->Key();
+  const CRegistryEntry* entry = FindByLongName(key);
+  if (entry != nullptr && entry->names.internalName != kNotFound) return entry->names.internalName;
+  return KeyOrPlaceholder(FindByShortName(key));
 }
 
 }  // namespace translate

@@ -100,21 +100,22 @@ class CRegistry {
   std::string GetShortNameFromInternalName(const std::string& internalName) const;
 
   // The first key, in ascending byte order, whose long (short) name equals
-  // name ignoring case; kNotFound when none does. The text is the
-  // registry's own (it stays until the registry goes), read from the name
-  // index itself, so that the answer costs no read of the entry.
-  std::string_view GetInternalNameFromLongName(const std::string& name) const;
-  std::string_view GetInternalNameFromShortName(const std::string& name) const;
+  // name ignoring case; kNotFound when none does.
+  const std::string& GetInternalNameFromLongName(const std::string& name) const;
+  const std::string& GetInternalNameFromShortName(const std::string& name) const;
   // By long name, then by short name.
-  std::string_view GetInternalNameFromName(const std::string& name) const;
+  const std::string& GetInternalNameFromName(const std::string& name) const;
 
   // The entry of internalName (exact key), or null.
   const CNameTriple* Find(const std::string& internalName) const;
   // The entry of the key made exactly (NameMatch::kExact), or null.
   const CRegistryEntry* FindEntry(const CNameKey& key) const;
-  // The tag of the first key, in ascending byte order, whose long (short)
-  // name has the given key ignoring case (NameMatch::kNoCase), or untagged
-  // when there is none.
+  // The entry of the first key, in ascending byte order, whose long (short)
+  // name has the given key ignoring case (NameMatch::kNoCase), or null: the
+  // reverse lookups above without the placeholder.
+  const CRegistryEntry* FindByLongName(const CNameKey& key) const;
+  const CRegistryEntry* FindByShortName(const CNameKey& key) const;
+  // The tag of that first key, or untagged when there is none.
   EntryTag TagByLongName(const CNameKey& key, EntryTag untagged) const;
   EntryTag TagByShortName(const CNameKey& key, EntryTag untagged) const;
   // Starts fetching what the lookups of this exact key (or this key of a
@@ -158,30 +159,24 @@ class CRegistry {
   // Makes room for count entries in all (a table load of known size).
   void Reserve(size_t count);
 
-  // What the name indexes keep: the entry's key (where its text lies, which
-  // never moves, and its size) and its tag, kept in step by SetTag, so that
-  // a lookup of the key or of the tag by name reads the index alone.
+ private:
+  // What the name indexes keep: the entry and its tag, kept in step by
+  // SetTag, so that a lookup of the tag by name costs one probe; and where
+  // the entry's key text lies, so that a lookup whose answer is the key
+  // fetches that text together with the entry rather than after it.
   struct Named {
-    const char* keyText;
-    uint32_t keySize;
+    const CRegistryEntry* entry;
     EntryTag tag;
-
-    std::string_view Key() const { return {keyText, keySize}; }
+    const char* keyText;
   };
   // Of two keys carrying the same name, the one a scan in ascending key
   // order meets first.
   struct KeyOrder {
-    bool operator()(const Named& a, const Named& b) const { return a.Key() < b.Key(); }
+    bool operator()(const Named& a, const Named& b) const {
+      return a.entry->names.internalName < b.entry->names.internalName;
+    }
   };
-
- private:
   using NameIndex = CNameIndex<Named, KeyOrder>;
-  static Named NamedOf(const CRegistryEntry& entry) {
-    return Named{entry.names.internalName.data(), static_cast<uint32_t>(entry.names.internalName.size()), entry.tag};
-  }
-  // The key found by long (short) name, or null.
-  const Named* ByLongName(const CNameKey& key) const;
-  const Named* ByShortName(const CNameKey& key) const;
 
   // A new entry at the end of the storage (which may allocate; nothing else
   // changes if it fails).
