@@ -316,9 +316,7 @@ class CNameIndex {
   // is fetched in every index at once, so that the lookups wait for memory
   // once rather than once each.
   void Spell(const CNameKey& key) const {
-    if (!m_spellings.empty() && !key.Folded() && !key.IsAscii()) {
-      if (const Spelling* spelling = FindSpelling(key)) Teach(key, *spelling);
-    }
+    if (!m_spellings.empty() && !key.Folded() && !key.IsAscii()) LearnSpelling(key);
   }
   void Prefetch(const CNameKey& key) const {
     if (m_used > kCompareBelow) PrefetchAt(&m_slots[key.Hash() & (m_slots.size() - 1)]);
@@ -444,6 +442,12 @@ class CNameIndex {
       known = match == 0;
     }
     return known && text::IsAscii(name);
+  }
+
+  // Teaches key its fold where its name is one of the spellings (kept out
+  // of line: most names have none).
+  LEXO_NOINLINE void LearnSpelling(const CNameKey& key) const {
+    if (const Spelling* spelling = FindSpelling(key)) Teach(key, *spelling);
   }
 
   // The slot of spelling's key, whose key and hash key learns.
