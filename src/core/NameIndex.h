@@ -281,7 +281,7 @@ class CNameIndex {
   // can start fetching it while the key is compared.
   template <class Candidate>
   const Value* Find(const CNameKey& key, Candidate candidate) const {
-    if (m_used <= kCompareBelow || (!m_spellings.empty() && !key.Folded() && !key.IsAscii())) {
+    if (m_used <= kCompareBelow || MaySpell(key)) {
       const Slot* found = nullptr;
       if (FindWithoutProbe(key, &found)) return found == nullptr ? nullptr : &found->value;
     }
@@ -316,7 +316,7 @@ class CNameIndex {
   // is fetched in every index at once, so that the lookups wait for memory
   // once rather than once each.
   void Spell(const CNameKey& key) const {
-    if (!m_spellings.empty() && !key.Folded() && !key.IsAscii()) LearnSpelling(key);
+    if (MaySpell(key)) LearnSpelling(key);
   }
   void Prefetch(const CNameKey& key) const {
     if (m_used > kCompareBelow) PrefetchAt(&m_slots[key.Hash() & (m_slots.size() - 1)]);
@@ -343,6 +343,9 @@ class CNameIndex {
   // Keys of up to this many bytes are kept in their slot, so that comparing
   // one reads nothing else.
   static constexpr size_t kInlineKey = 16;
+  // Names of up to this many bytes are folded rather than looked for among
+  // the spellings.
+  static constexpr size_t kFoldAtOnce = 16;
 
   struct Slot {
     uint32_t size1;  // the key's size + 1; 0: free
@@ -407,7 +410,7 @@ class CNameIndex {
   // answered, with the slot found or null in *found. Kept out of line, so
   // that the probe is inlined where it is used.
   LEXO_NOINLINE bool FindWithoutProbe(const CNameKey& key, const Slot** found) const {
-    if (!m_spellings.empty() && !key.Folded() && !key.IsAscii()) {
+    if (MaySpell(key)) {
       if (const Spelling* spelling = FindSpelling(key)) {
         *found = &Teach(key, *spelling);
         return true;
@@ -442,6 +445,13 @@ class CNameIndex {
       known = match == 0;
     }
     return known && text::IsAscii(name);
+  }
+
+  // Whether key's name is looked for among the spellings: a name outside
+  // ASCII not folded yet, and long enough that its fold costs more than the
+  // search (a short one is folded at once).
+  bool MaySpell(const CNameKey& key) const {
+    return !m_spellings.empty() && !key.Folded() && key.Name().size() > kFoldAtOnce && !key.IsAscii();
   }
 
   // Teaches key its fold where its name is one of the spellings (kept out
