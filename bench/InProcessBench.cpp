@@ -50,7 +50,7 @@ bool Locate(const std::string& path, std::vector<StringPlace>* places) {
   platform::ResourceReason reason;
   const std::unique_ptr<platform::ResourceFile> file = platform::ResourceFile::Open(path, &reason);
   if (file == nullptr) return false;
-  platform::ByteSourceWindow window(*file);
+  platform::ByteSourceWindow window(*file, file->TakeHead());
   platform::PeImage image;
   if (!image.Parse(window).ok()) return false;
   const platform::StringBlockIndex index =

@@ -1,6 +1,5 @@
 #include "frame/Module.h"
 
-#include <new>
 #include <utility>
 
 namespace lexo {
@@ -15,26 +14,13 @@ std::unique_ptr<PackEnv> DefaultPackEnv() noexcept {
   }
 }
 
-// Where not even the pack session could be made: every opening reads nothing.
-class NoPackEnv final : public PackEnv {
- public:
-  std::unique_ptr<StringSource> OpenSource() override { return std::make_unique<NoTexts>(); }
-};
-
-// Never destroyed: the module may use it until the process ends.
-PackEnv& NoPack() noexcept {
-  alignas(NoPackEnv) static unsigned char storage[sizeof(NoPackEnv)];
-  static PackEnv* const none = new (storage) NoPackEnv;
-  return *none;
-}
-
 }  // namespace
 
 CLexoModule::CLexoModule() noexcept : CLexoModule(DefaultPackEnv()) {}
 
 CLexoModule::CLexoModule(std::unique_ptr<PackEnv> env) noexcept
     : m_env(std::move(env)),
-      m_packs(m_env != nullptr ? *m_env : NoPack()),
+      m_packs(m_env != nullptr ? *m_env : m_noPack),
       m_data(m_translate),
       m_labels(m_packs, &m_data) {
   m_data.SetLabels(&m_labels);

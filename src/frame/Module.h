@@ -36,9 +36,17 @@ class CLexoModule {
   CLexoModule(const CLexoModule&) = delete;
   CLexoModule& operator=(const CLexoModule&) = delete;
 
+  // Where not even the pack session could be made: every opening reads
+  // nothing.
+  class NoPackEnv final : public PackEnv {
+   public:
+    std::unique_ptr<StringSource> OpenSource() override { return std::make_unique<NoTexts>(); }
+  };
+
   // The pack session: one for the module's life, shared by every dictionary
-  // (a session without texts if even that could not be made).
+  // (the session without texts if even that could not be made).
   std::unique_ptr<PackEnv> m_env;
+  NoPackEnv m_noPack;
   PackEnv& m_packs;
   units::CUnitManager m_units;
   north::CNorthManager m_north;

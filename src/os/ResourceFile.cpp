@@ -3,6 +3,8 @@
 
 #include "os/ResourceFile.h"
 
+#include <utility>
+
 namespace lexo {
 namespace platform {
 
@@ -10,6 +12,8 @@ namespace {
 
 // Largest single system call.
 constexpr uint64_t kMaxChunk = 1u << 30;
+// The head read on opening: the whole file up to this size.
+constexpr uint64_t kHeadBytes = 1u << 20;
 
 }  // namespace
 
@@ -18,9 +22,18 @@ std::unique_ptr<ResourceFile> ResourceFile::Open(const std::string& path, Resour
   std::unique_ptr<ResourceFile> file(new ResourceFile());
   *reason = file->OpenRegular(path);
   if (*reason != ResourceReason::kNone) return nullptr;
-  // Tells a file that cannot be read at all from one that is not a module.
+  if (file->size() == 0) return file;
+  // The head, read now, also tells a file that cannot be read at all from
+  // one that is not a module: where it fails, its first byte decides.
+  HeldBytes head;
+  const uint64_t want = file->size() < kHeadBytes ? file->size() : kHeadBytes;
+  head.data.reset(new unsigned char[want]);
+  if (file->Read(0, want, head.data.get(), &head.size) != ResourceReason::kUnreadable) {
+    file->head_ = std::move(head);
+    return file;
+  }
   unsigned char probe;
-  if (file->size() > 0 && file->Read(0, 1, &probe) == ResourceReason::kUnreadable) {
+  if (file->Read(0, 1, &probe) == ResourceReason::kUnreadable) {
     *reason = ResourceReason::kUnreadable;
     return nullptr;
   }

@@ -2,9 +2,11 @@
 // read at an offset (POSIX: ResourceFilePosix.cpp; Windows: ResourceFileWin.cpp).
 //
 // Only a regular file is opened, without blocking on a FIFO or device. It is
-// never mapped. Every read is checked against the size the file had when it
-// was opened, in 64-bit arithmetic, before any system call; a file that
-// shrinks afterwards gives short reads, reported as such.
+// never mapped. Opening reads the head of the file (all of a pack-sized
+// file), which the reader takes over for its walk of the headers. Every read
+// is checked against the size the file had when it was opened, in 64-bit
+// arithmetic, before any system call; a file that shrinks afterwards gives
+// short reads, reported as such.
 
 #ifndef LEXO_OS_RESOURCE_FILE_H_
 #define LEXO_OS_RESOURCE_FILE_H_
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "pe/ByteSource.h"
 #include "pe/ResourceError.h"
@@ -38,6 +41,9 @@ class ResourceFile final : public ByteSource {
   // bytes arrive (the file shrank); kUnreadable on an I/O error.
   ResourceReason Read(uint64_t offset, uint64_t n, unsigned char* out, uint64_t* got = nullptr) const override;
 
+  // The head read on opening, once.
+  HeldBytes TakeHead() override { return std::move(head_); }
+
  private:
   ResourceFile() = default;
   // The system's part (ResourceFilePosix.cpp, ResourceFileWin.cpp): opens a
@@ -53,6 +59,7 @@ class ResourceFile final : public ByteSource {
   int fd_ = -1;
 #endif
   uint64_t size_ = 0;
+  HeldBytes head_;
 };
 
 }  // namespace platform

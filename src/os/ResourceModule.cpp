@@ -28,6 +28,11 @@ class PortableReader final : public ResourceModule::Impl {
   bool ReadAllStrings(size_t max_chars, std::map<uint32_t, std::vector<std::string>>* blocks) const override {
     return table_->ReadAllStrings(max_chars, blocks);
   }
+  bool HoldsOpenedStrings() const override { return table_->HoldsOpenedStrings(); }
+  void DropOpenedStrings() override { table_->DropOpenedStrings(); }
+  std::string ReadOpenedString(uint32_t id, size_t max_chars) const override {
+    return table_->ReadOpenedString(id, max_chars);
+  }
   std::vector<ResourceError> Faults() const override { return table_->Faults(); }
   std::vector<uint16_t> Languages() const override { return table_->Languages(); }
 
@@ -86,6 +91,14 @@ std::vector<std::string> ResourceModule::ReadStringBlock(uint32_t id, size_t max
 bool ResourceModule::ReadAllStrings(size_t max_chars, std::map<uint32_t, std::vector<std::string>>* blocks) const {
   return impl_->ReadAllStrings(max_chars, blocks);
 }
+
+bool ResourceModule::HoldsOpenedStrings() const { return impl_->HoldsOpenedStrings(); }
+
+std::string ResourceModule::ReadOpenedString(uint32_t id, size_t max_chars) const {
+  return impl_->ReadOpenedString(id, max_chars);
+}
+
+void ResourceModule::DropOpenedStrings() { impl_->DropOpenedStrings(); }
 
 std::vector<ResourceError> ResourceModule::Faults() const { return impl_->Faults(); }
 

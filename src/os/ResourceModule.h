@@ -70,6 +70,16 @@ class ResourceModule {
   // ReadStringBlock still reads each block then.
   bool ReadAllStrings(size_t max_chars, std::map<uint32_t, std::vector<std::string>>* blocks) const;
 
+  // Whether the module keeps the bytes it read as it opened and they hold
+  // every string block (a pack's whole file); never on the system's loader.
+  // Then ReadOpenedString gives the string `id` as ReadString does, from
+  // those bytes, without reading the file again: for a caller that reads
+  // most strings of a module just opened.
+  bool HoldsOpenedStrings() const;
+  std::string ReadOpenedString(uint32_t id, size_t max_chars) const;
+  // Frees those bytes; every read reads the file from then on.
+  void DropOpenedStrings();
+
   // What the reader met in the module's resources while opening it, in order:
   // each fault cost the strings of its block, or of the whole module when it
   // names no block. Empty for a sound module (and always for the system's

@@ -19,6 +19,9 @@ struct ResourceModule::Impl {
   virtual std::string ReadString(uint32_t id, size_t max_chars, ResourceError* error) const = 0;
   virtual std::vector<std::string> ReadStringBlock(uint32_t id, size_t max_chars, ResourceError* error) const = 0;
   virtual bool ReadAllStrings(size_t max_chars, std::map<uint32_t, std::vector<std::string>>* blocks) const = 0;
+  virtual bool HoldsOpenedStrings() const { return false; }
+  virtual std::string ReadOpenedString(uint32_t, size_t) const { return std::string(); }
+  virtual void DropOpenedStrings() {}
   virtual std::vector<ResourceError> Faults() const = 0;
   virtual std::vector<uint16_t> Languages() const = 0;
 

@@ -25,25 +25,23 @@ ResourceReason MemoryByteSource::Read(uint64_t offset, uint64_t n, unsigned char
   return ResourceReason::kNone;
 }
 
-bool ByteSourceWindow::Covers(uint64_t offset, uint64_t n) const {
-  return offset >= start_ && offset - start_ <= window_.size() && n <= window_.size() - (offset - start_);
-}
-
 ResourceReason ByteSourceWindow::Read(uint64_t offset, uint64_t n, unsigned char* out) {
   const uint64_t size = source_.size();
   if (offset > size || n > size - offset) return ResourceReason::kPastEndOfFile;
-  if (n <= kWindowBytes / 2 && !Covers(offset, n)) {
+  if (n <= kWindowBytes / 2 && !window_.Covers(offset, n)) {
     // Keeps what arrived of the window when the file shrank: the range asked
     // for may still lie within it.
-    start_ = offset & ~(kWindowAlign - 1);
-    const uint64_t left = size - start_;
-    window_.resize(static_cast<size_t>(left < kWindowBytes ? left : kWindowBytes));
+    const uint64_t start = offset & ~(kWindowAlign - 1);
+    const uint64_t left = size - start;
+    const uint64_t want = left < kWindowBytes ? left : kWindowBytes;
+    if (window_.data == nullptr || window_.size < want) window_.data.reset(new unsigned char[want]);
+    window_.start = start;
     uint64_t got = 0;
-    source_.Read(start_, window_.size(), window_.data(), &got);
-    window_.resize(static_cast<size_t>(got));
+    source_.Read(start, want, window_.data.get(), &got);
+    window_.size = got;
   }
-  if (Covers(offset, n)) {
-    if (n > 0) std::memcpy(out, window_.data() + (offset - start_), static_cast<size_t>(n));
+  if (window_.Covers(offset, n)) {
+    if (n > 0) std::memcpy(out, window_.data.get() + (offset - window_.start), static_cast<size_t>(n));
     return ResourceReason::kNone;
   }
   return source_.Read(offset, n, out);

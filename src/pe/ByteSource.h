@@ -7,12 +7,26 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "pe/ResourceError.h"
 
 namespace lexo {
 namespace platform {
+
+// Bytes [start, start + size) of a source, read once and held, in a buffer
+// that nothing fills before the read does.
+struct HeldBytes {
+  std::unique_ptr<unsigned char[]> data;
+  uint64_t start = 0;
+  uint64_t size = 0;
+
+  bool Covers(uint64_t offset, uint64_t n) const {
+    return offset >= start && offset - start <= size && n <= size - (offset - start);
+  }
+};
 
 class ByteSource {
  public:
@@ -26,6 +40,10 @@ class ByteSource {
   // not within size(); kFileChanged when fewer bytes arrive (a file that
   // shrank); kUnreadable on an I/O error.
   virtual ResourceReason Read(uint64_t offset, uint64_t n, unsigned char* out, uint64_t* got = nullptr) const = 0;
+
+  // The first bytes of the source when it already read them on opening
+  // (a file reads its head as it opens), handed over once; else nothing.
+  virtual HeldBytes TakeHead() { return HeldBytes(); }
 };
 
 // Bytes held in memory: a copy the source owns, or a range the caller keeps
@@ -46,23 +64,24 @@ class MemoryByteSource final : public ByteSource {
 
 // Small reads of a source served from a window of it, so that walking the
 // headers and the resource tree costs a few reads rather than one per field.
-// The window fills through ByteSource::Read. One walk uses it and drops it,
-// so nothing is served from bytes the source no longer holds.
+// The window starts as the bytes the source read on opening, if any, and
+// fills through ByteSource::Read. One walk uses it, then hands its bytes to
+// the reader as one snapshot of the file as it was opened.
 class ByteSourceWindow {
  public:
-  explicit ByteSourceWindow(const ByteSource& source) : source_(source) {}
+  ByteSourceWindow(const ByteSource& source, HeldBytes head) : source_(source), window_(std::move(head)) {}
 
   uint64_t size() const { return source_.size(); }
 
   // As ByteSource::Read, for the whole range.
   ResourceReason Read(uint64_t offset, uint64_t n, unsigned char* out);
 
- private:
-  bool Covers(uint64_t offset, uint64_t n) const;
+  // The bytes the window holds now; the window is empty afterwards.
+  HeldBytes Release() { return std::move(window_); }
 
+ private:
   const ByteSource& source_;
-  std::vector<unsigned char> window_;
-  uint64_t start_ = 0;
+  HeldBytes window_;
 };
 
 }  // namespace platform

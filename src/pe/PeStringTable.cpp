@@ -43,17 +43,52 @@ std::unique_ptr<PeStringTable> PeStringTable::Open(std::unique_ptr<ByteSource> s
   try {
     std::unique_ptr<PeStringTable> table(new PeStringTable());
     table->source_ = std::move(source);
-    // The window and the section table serve the walk only.
-    ByteSourceWindow window(*table->source_);
+    // The section table serves the walk only; the window's bytes are kept
+    // where they hold every block.
+    ByteSourceWindow window(*table->source_, table->source_->TakeHead());
     PeImage image;
     *error = image.Parse(window);
     if (!error->ok()) return nullptr;
     table->index_ = IndexStringBlocks(window, image, languages);
+    uint64_t start = UINT64_MAX;
+    uint64_t end = 0;
+    for (const StringBlockLocation& block : table->index_.blocks) {
+      if (block.offset < start) start = block.offset;
+      // Blocks lie within the source as it was opened: no wrap.
+      if (block.offset + block.size > end) end = block.offset + block.size;
+    }
+    if (end > 0) {
+      table->span_start_ = start;
+      table->span_end_ = end;
+      HeldBytes walked = window.Release();
+      if (walked.Covers(start, end - start)) table->KeepWalked(std::move(walked));
+    }
     return table;
   } catch (...) {
     Set(error, ResourceReason::kUnreadable);
     return nullptr;
   }
+}
+
+void PeStringTable::KeepWalked(HeldBytes walked) {
+  const std::vector<StringBlockLocation>& blocks = index_.blocks;
+  // Blocks are by ascending number, at most one per number: 4096 at most.
+  firstNumber_ = blocks.front().number;
+  std::vector<uint16_t> blockAt(blocks.back().number - firstNumber_ + 1, 0);
+  std::vector<uint32_t> stringAt(blocks.size() * kStringsPerBlock);
+  for (size_t b = 0; b < blocks.size(); ++b) {
+    const uint64_t at = blocks[b].offset - walked.start;
+    blockAt[blocks[b].number - firstNumber_] = static_cast<uint16_t>(b + 1);
+    uint32_t* starts = &stringAt[b * kStringsPerBlock];
+    LocateBlockStrings(walked.data.get() + at, blocks[b].size, starts);
+    // Within the bytes kept, which are far smaller than 4 GB.
+    for (uint32_t i = 0; i < kStringsPerBlock; ++i) {
+      if (starts[i] != kNoString) starts[i] += static_cast<uint32_t>(at);
+    }
+  }
+  walked_ = std::move(walked);
+  stringAt_.swap(stringAt);
+  blockAt_.swap(blockAt);
 }
 
 // The bytes of a block, as many as the source still gives (a file may have
@@ -125,24 +160,44 @@ bool PeStringTable::ReadAllStrings(size_t max_chars, std::map<uint32_t, std::vec
     blocks->clear();
     const std::vector<StringBlockLocation>& located = index_.blocks;
     if (max_chars == 0 || located.empty()) return true;
-    uint64_t start = UINT64_MAX;
-    uint64_t end = 0;
-    for (const StringBlockLocation& block : located) {
-      if (block.offset < start) start = block.offset;
-      // Blocks lie within the source as it was opened: no wrap.
-      if (block.offset + block.size > end) end = block.offset + block.size;
+    const uint64_t start = span_start_;
+    const uint64_t size = span_end_ - span_start_;
+    if (size > kMaxSpanBytes) return false;
+    const unsigned char* span = nullptr;
+    std::unique_ptr<unsigned char[]> read;
+    if (walked_.Covers(start, size)) {
+      span = walked_.data.get() + (start - walked_.start);
+    } else {
+      read.reset(new unsigned char[static_cast<size_t>(size)]);
+      if (source_->Read(start, size, read.get()) != ResourceReason::kNone) return false;
+      span = read.get();
     }
-    if (end - start > kMaxSpanBytes) return false;
-    std::vector<unsigned char> span(static_cast<size_t>(end - start));
-    if (source_->Read(start, span.size(), span.data()) != ResourceReason::kNone) return false;
     for (const StringBlockLocation& block : located) {
-      ParseStringBlock(span.data() + (block.offset - start), block.size, max_chars, &(*blocks)[block.number - 1]);
+      ParseStringBlock(span + (block.offset - start), block.size, max_chars, &(*blocks)[block.number - 1]);
     }
     return true;
   } catch (...) {
     blocks->clear();
     return false;
   }
+}
+
+std::string PeStringTable::ReadOpenedString(uint32_t id, size_t max_chars) const {
+  const uint32_t number = id / kStringsPerBlock + 1;
+  if (walked_.data == nullptr || id > 0xFFFF || max_chars == 0 || number < firstNumber_ ||
+      number - firstNumber_ >= blockAt_.size()) {
+    return std::string();
+  }
+  const uint32_t block = blockAt_[number - firstNumber_];
+  const uint32_t at =
+      block == 0 ? kNoString : stringAt_[(block - 1) * size_t{kStringsPerBlock} + id % kStringsPerBlock];
+  return at == kNoString ? std::string() : DecodeBlockString(walked_.data.get() + at, max_chars);
+}
+
+void PeStringTable::DropOpenedStrings() noexcept {
+  walked_ = HeldBytes();
+  std::vector<uint32_t>().swap(stringAt_);
+  std::vector<uint16_t>().swap(blockAt_);
 }
 
 std::vector<uint16_t> PeStringTable::Languages() const {

@@ -8,9 +8,11 @@ namespace platform {
 
 namespace {
 
+// The codes are held in the row, so that the table is read-only data that
+// the loader never relocates.
 struct LocaleLanguage {
-  const char* language;   // ISO 639 code, as in locale names
-  const char* territory;  // ISO 3166 code
+  char language[3];   // ISO 639 code, as in locale names
+  char territory[3];  // ISO 3166 code
   uint16_t langid;
 };
 

@@ -30,6 +30,17 @@ std::string DecodeUtf16(const unsigned char* raw, uint64_t units, size_t max_cha
 ResourceReason ReadBlockString(const unsigned char* data, uint64_t size, uint32_t index, size_t max_chars,
                                std::string* text);
 
+// Where each of the 16 strings of the block data[0, size) begins (the
+// offset of its count of units), as ParseStringBlock reads them: kNoString
+// for one that runs past size and for every one after it.
+constexpr uint32_t kNoString = UINT32_MAX;
+void LocateBlockStrings(const unsigned char* data, uint64_t size, uint32_t* starts);
+
+// The string whose count of units is at `at`, decoded as ReadBlockString
+// decodes it. The count and the units lie within the block, as
+// LocateBlockStrings found.
+std::string DecodeBlockString(const unsigned char* at, size_t max_chars);
+
 // The 16 strings of the block data[0, size), each as ReadBlockString gives
 // it. kTruncatedBlock when a string runs past size; that one and every later
 // one are empty, and *first_truncated (when not null) is its index.

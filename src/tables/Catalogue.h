@@ -10,10 +10,12 @@
 namespace lexo {
 namespace tables {
 
+// The name is held in the row, so that the table is read-only data that the
+// loader never relocates.
 struct CatalogueRow {
   int kind;
   int group;
-  const char* internalName;
+  char internalName[26];
 };
 
 // The number space of the catalogue: kinds 1 to 144, with four unused

@@ -23,11 +23,12 @@ inline constexpr int kSignalKDegreeUnit = 2;
 // A * segment stands for a device's own identifier
 // (electrical.batteries.*.voltage). A direction's path is the one referred
 // to true north, and magnetic the one referred to magnetic north; "" where
-// the kind has no such path.
+// the kind has no such path. The texts are held in the row, so that the
+// table is read-only data that the loader never relocates.
 struct SignalKPathRow {
   int kind;
-  const char* path;
-  const char* magnetic;
+  char path[44];
+  char magnetic[42];
   unsigned shape;
 };
 

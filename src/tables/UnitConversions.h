@@ -13,9 +13,11 @@ namespace tables {
 // an origin: K = (°F + 459.67) × 5/9 is written around the freezing point of
 // water, K = (°F - 32) × 5/9 + 273.15, which keeps 32 °F = 273.15 K and
 // 212 °F = 373.15 K exact both ways.
+// The base unit's symbol is held in the row, so that the table is read-only
+// data that the loader never relocates.
 struct UnitConversionRow {
   int unit;
-  const char* baseUnit;
+  char baseUnit[6];
   double numerator;
   double denominator;
   double originValue;

@@ -8,10 +8,12 @@
 namespace lexo {
 namespace tables {
 
+// The name is held in the row, so that the table is read-only data that the
+// loader never relocates.
 struct UnitRow {
   int unit;
   unsigned shortNameId;  // 0: the unit has no localized names
-  const char* internalName;
+  char internalName[34];
 };
 
 struct GroupMemberRow {

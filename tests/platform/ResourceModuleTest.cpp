@@ -199,7 +199,8 @@ ResourceReason FirstFault(const ResourceModule& module) {
 }
 
 // A whole block read at once gives each string as reading it alone does, at
-// every cut (through a surrogate pair, at the limit, past the text).
+// every cut (through a surrogate pair, at the limit, past the text); so does
+// a string read from the bytes read on opening, where the module kept them.
 void ExpectBlocksMatchStrings(const ResourceModule& module) {
   for (size_t max_chars :
        {size_t{0}, size_t{1}, size_t{2}, size_t{101}, size_t{199}, size_t{200}, size_t{299}, size_t{400}, kAll}) {
@@ -207,8 +208,12 @@ void ExpectBlocksMatchStrings(const ResourceModule& module) {
       const std::vector<std::string> block = module.ReadStringBlock(id, max_chars);
       ASSERT_EQ(block.size(), 16u);
       for (uint32_t i = 0; i < 16; ++i) {
-        ASSERT_EQ(block[i], module.ReadString((id & ~15u) + i, max_chars))
-            << "id " << (id & ~15u) + i << ", max_chars " << max_chars;
+        const std::string alone = module.ReadString((id & ~15u) + i, max_chars);
+        ASSERT_EQ(block[i], alone) << "id " << (id & ~15u) + i << ", max_chars " << max_chars;
+        if (module.HoldsOpenedStrings()) {
+          ASSERT_EQ(module.ReadOpenedString((id & ~15u) + i, max_chars), alone)
+              << "opened, id " << (id & ~15u) + i << ", max_chars " << max_chars;
+        }
       }
     }
     // All blocks at once: the same blocks; a block left out has no strings.
@@ -288,6 +293,17 @@ TEST(ResourceModuleStrings, ReadsStringsById) {
                              {0xFFFFFFFF, kAll, ""},
                          });
   ExpectBlocksMatchStrings(*module);
+  // A file this small is held whole from its opening.
+  ASSERT_TRUE(module->HoldsOpenedStrings());
+  EXPECT_EQ(module->ReadOpenedString(2, kAll), "Temp\xC3\xA9rature");
+  // Without those bytes, every read reads the file, with the same answers.
+  module->DropOpenedStrings();
+  EXPECT_FALSE(module->HoldsOpenedStrings());
+  EXPECT_EQ(module->ReadOpenedString(2, kAll), "");
+  ExpectBlocksMatchStrings(*module);
+  std::map<uint32_t, std::vector<std::string>> all;
+  ASSERT_TRUE(module->ReadAllStrings(kAll, &all));
+  EXPECT_EQ(all[0][2], "Temp\xC3\xA9rature");
 }
 
 TEST(ResourceModuleStrings, SaysWhyAReadIsEmpty) {
@@ -337,7 +353,9 @@ TEST(ResourceModuleStrings, CutsAtCharactersNotBytesOrUnits) {
 // The decoder against one written a unit at a time, at every cut and length:
 // runs of ASCII broken by U+0000, by wider characters and by surrogates
 // (paired, unpaired, a pair cut by the length) at every place, so that no
-// run of ASCII read as a whole crosses what ends or changes it.
+// run of ASCII read as a whole crosses what ends or changes it; lengths span
+// more than two groups of eight units, and texts longer than any buffer the
+// decoder keeps on the stack.
 TEST(ResourceModuleStrings, DecodesAsOneUnitAtATime) {
   const auto reference = [](const std::vector<uint16_t>& units, size_t count, size_t max_chars) {
     std::string out;
@@ -370,28 +388,45 @@ TEST(ResourceModuleStrings, DecodesAsOneUnitAtATime) {
     return out;
   };
   std::vector<std::vector<uint16_t>> cases;
-  for (size_t length = 0; length <= 13; ++length) {
-    std::vector<uint16_t> ascii(length);
-    for (size_t i = 0; i < length; ++i) ascii[i] = static_cast<uint16_t>('a' + i);
-    cases.push_back(ascii);
-    for (size_t at = 0; at < length; ++at) {
-      for (uint16_t other : {0x0000, 0x007F, 0x0080, 0x00E9, 0x07FF, 0x0800, 0x20AC, 0xFFFF, 0xDC00, 0xDBFF}) {
-        std::vector<uint16_t> units = ascii;
-        units[at] = other;
-        cases.push_back(units);
+  // ASCII texts and texts of two-byte characters (both taken eight units at
+  // a time), each with one other unit or a surrogate pair at every place.
+  for (const uint16_t first : {uint16_t{'a'}, uint16_t{0x03B1}}) {
+    for (size_t length = 0; length <= 19; ++length) {
+      std::vector<uint16_t> base(length);
+      for (size_t i = 0; i < length; ++i) base[i] = static_cast<uint16_t>(first + i);
+      cases.push_back(base);
+      for (size_t at = 0; at < length; ++at) {
+        for (uint16_t other : {0x0000, 0x0001, 0x007F, 0x0080, 0x00E9, 0x0100, 0x07FF, 0x0800, 0x20AC, 0x7F7F, 0x8000,
+                               0xFF7F, 0xFFFF, 0xDC00, 0xDBFF}) {
+          std::vector<uint16_t> units = base;
+          units[at] = other;
+          cases.push_back(units);
+        }
+        std::vector<uint16_t> pair = base;
+        pair.insert(pair.begin() + static_cast<std::ptrdiff_t>(at), {0xD83D, 0xDE00});
+        cases.push_back(pair);
       }
-      std::vector<uint16_t> pair = ascii;
-      pair.insert(pair.begin() + static_cast<std::ptrdiff_t>(at), {0xD83D, 0xDE00});
-      cases.push_back(pair);
     }
+  }
+  for (size_t at : {size_t{318}, size_t{321}, size_t{330}}) {
+    std::vector<uint16_t> units(331);
+    for (size_t i = 0; i < units.size(); ++i) units[i] = static_cast<uint16_t>('A' + i % 26);
+    units[at] = 0x00E9;
+    cases.push_back(units);
   }
   for (const std::vector<uint16_t>& units : cases) {
     std::vector<unsigned char> raw;
     for (uint16_t u : units) raw.insert(raw.end(), {static_cast<unsigned char>(u), static_cast<unsigned char>(u >> 8)});
-    for (size_t count = 0; count <= units.size(); ++count) {
+    // Every cut of a short text; of a long one, those about its ends.
+    std::vector<size_t> cuts;
+    for (size_t n = 0; n <= units.size() + 1; ++n) {
+      if (units.size() < 64 || n < 20 || n + 20 > units.size()) cuts.push_back(n);
+    }
+    for (size_t count : cuts) {
+      if (count > units.size()) continue;
       // Exactly the units given, so that a read past them is caught (asan).
       const std::vector<unsigned char> given(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(2 * count));
-      for (size_t max_chars = 0; max_chars <= units.size() + 1; ++max_chars) {
+      for (size_t max_chars : cuts) {
         ASSERT_EQ(DecodeUtf16(given.data(), count, max_chars), reference(units, count, max_chars))
             << "units " << ::testing::PrintToString(units) << ", count " << count << ", max_chars " << max_chars;
       }

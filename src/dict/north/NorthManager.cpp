@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "core/NumberedTable.h"
 #include "tables/NorthTable.h"
 #include "tables/PackSchema.h"
 
@@ -17,7 +18,7 @@ void CNorthManager::Load(PackEnv& env) noexcept {
       table.emplace(names.entry, CNameTriple{names.internalName, source.GetString(names.longIds[0]),
                                              source.GetString(names.shortIds[0])});
     });
-    references = std::make_unique<const CNumberedTriples>(std::move(table), tables::kNorthNumberLimit);
+    references = MakeNumberedTriples(std::move(table), tables::kNorthNumberLimit);
   });
   if (!loaded) return;
   m_references = std::move(references);

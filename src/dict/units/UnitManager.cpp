@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "core/NumberedTable.h"
 #include "tables/PackSchema.h"
 #include "tables/UnitTables.h"
 
@@ -62,19 +63,23 @@ std::unique_ptr<const CNumberedTriples> ReadUnits(const StringSource& source) {
     triple.longName = source.GetString(names.longIds[0]);
     triple.shortName = source.GetString(names.shortIds[0]);
   });
-  return std::make_unique<const CNumberedTriples>(std::move(table), tables::kUnitNumberLimit);
+  return MakeNumberedTriples(std::move(table), tables::kUnitNumberLimit);
 }
 
-// Every group with its members, by group id - the first group id.
+// Every group with its members in the table's order, by group id - the first
+// group id; each group's members sized at once.
 std::vector<CUnitGroupAndUnits> BuildGroups() {
+  const auto slot = [](int group) { return static_cast<size_t>(group - kFirstGroup); };
+  const auto inRange = [](int group) { return group >= kFirstGroup && group <= kLastGroup; };
+  size_t counts[kGroups] = {};
+  for (const tables::GroupMemberRow* row = tables::GroupMemberRowsBegin(); row != tables::GroupMemberRowsEnd(); ++row) {
+    if (inRange(row->group)) ++counts[slot(row->group)];
+  }
   std::vector<CUnitGroupAndUnits> groups;
   groups.reserve(kGroups);
-  for (int group = kFirstGroup; group <= kLastGroup; ++group) {
-    CUnitGroupAndUnits& members = groups.emplace_back(group);
-    for (const tables::GroupMemberRow* row = tables::GroupMemberRowsBegin(); row != tables::GroupMemberRowsEnd();
-         ++row) {
-      if (row->group == group) members.AddUnit(row->unit, row->displayed);
-    }
+  for (int group = kFirstGroup; group <= kLastGroup; ++group) groups.emplace_back(group).Reserve(counts[slot(group)]);
+  for (const tables::GroupMemberRow* row = tables::GroupMemberRowsBegin(); row != tables::GroupMemberRowsEnd(); ++row) {
+    if (inRange(row->group)) groups[slot(row->group)].AddUnit(row->unit, row->displayed);
   }
   return groups;
 }

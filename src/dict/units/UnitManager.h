@@ -35,6 +35,8 @@ class CUnitGroupAndUnits {
 
   int GetGroupId() const { return m_groupId; }
   void AddUnit(int unit, bool displayed);
+  // Room for count members, added without reallocating.
+  void Reserve(size_t count) { m_members.reserve(count); }
   int GetUnitCount() const;
   // The unit at index; -1 for group 0 or an index out of range.
   int GetUnitAt(int index) const;
