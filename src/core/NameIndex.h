@@ -81,6 +81,13 @@ class CNameKey {
     m_hash = hash;
     m_folded = m_hashed = true;
   }
+  // The same with a key that may not outlive this (it is copied).
+  void LearnCopy(std::string_view key, uint32_t hash) const {
+    char* const copy = m_buffer.Reset(key.size());
+    if (!key.empty()) std::memcpy(copy, key.data(), key.size());
+    m_buffer.SetSize(key.size());
+    Learn(m_buffer.View(), hash);
+  }
 
   static uint32_t HashOf(std::string_view key) { return Narrow(text::HashFoldKey(key)); }
 
@@ -189,6 +196,7 @@ class CNameIndex {
     const char* upper;
     uint32_t upperSize;
     uint32_t upperHash;
+    char bytes[16];  // a key short enough to be kept in its slot
   };
   static constexpr uint32_t kSpellName = 1;
   static constexpr uint32_t kSpellUpper = 2;
@@ -202,8 +210,12 @@ class CNameIndex {
   // The same with the name's key already made (under this index's comparison).
   Prepared Prepare(const std::string& name, const CNameKey& key) {
     if ((m_used + 1) * 4 > m_slots.size() * 3) Grow(m_slots.empty() ? 16 : m_slots.size() * 2);
-    Prepared prepared{nullptr, static_cast<uint32_t>(key.View().size()), key.Hash(), 0, 0, nullptr, 0, 0};
-    if (key.View() != std::string_view(name)) prepared.key = m_keys.Add(key.View()).data();
+    Prepared prepared{nullptr, static_cast<uint32_t>(key.View().size()), key.Hash(), 0, 0, nullptr, 0, 0, {}};
+    if (prepared.size <= kInlineKey) {
+      if (prepared.size != 0) std::memcpy(prepared.bytes, key.View().data(), prepared.size);
+    } else if (key.View() != std::string_view(name)) {
+      prepared.key = m_keys.Add(key.View()).data();
+    }
     if (m_match == NameMatch::kNoCase && m_used < kSpelledNames && !text::IsAscii(name)) {
       ReserveSpellings(m_spellings.size() + 2);
       prepared.spell = kSpellName;
@@ -232,18 +244,21 @@ class CNameIndex {
   void Insert(const std::string& name, Value value, const Prepared& prepared) noexcept {
     // Prepare made room for this name: a free slot remains after it.
     LEXO_DCHECK((m_used + 1) * 4 <= m_slots.size() * 3);
-    const Slot slot{prepared.key != nullptr ? prepared.key : name.data(), prepared.size, prepared.hash, value};
+    const char* const text = prepared.size <= kInlineKey ? prepared.bytes
+                             : prepared.key != nullptr   ? prepared.key
+                                                         : name.data();
+    const Slot slot = MakeSlot(text, prepared.size, prepared.hash, value);
     const size_t mask = m_slots.size() - 1;
     size_t i = prepared.hash & mask;
     for (;; i = (i + 1) & mask) {
       Slot& at = m_slots[i];
-      if (at.key == nullptr) {
+      if (!at.Used()) {
         at = slot;
         if (m_used < kCompareBelow) m_few[m_used] = static_cast<uint32_t>(i);
         ++m_used;
         break;
       }
-      if (Same(at, slot.key, slot.size, slot.hash)) {
+      if (SameKey(at, slot)) {
         if (Prefer()(value, at.value)) at.value = value;
         break;
       }
@@ -266,19 +281,21 @@ class CNameIndex {
   // can start fetching it while the key is compared.
   template <class Candidate>
   const Value* Find(const CNameKey& key, Candidate candidate) const {
-    if (m_used <= kCompareBelow || (!m_spellings.empty() && !key.Folded() && !key.IsAscii())) {
+    if (m_used <= kCompareBelow || MaySpell(key)) {
       const Slot* found = nullptr;
       if (FindWithoutProbe(key, &found)) return found == nullptr ? nullptr : &found->value;
     }
     const std::string_view k = key.View();
     const uint32_t hash = key.Hash();
+    const uint32_t size1 = static_cast<uint32_t>(k.size()) + 1;
     const size_t mask = m_slots.size() - 1;
+    const bool kept = k.size() <= kInlineKey;  // compared in the slot, without reading anything else
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
       const Slot& slot = m_slots[i];
-      if (slot.key == nullptr) return nullptr;
-      if (slot.hash != hash || slot.size != k.size()) continue;
+      if (!slot.Used()) return nullptr;
+      if (slot.hash != hash || slot.size1 != size1) continue;
       candidate(slot.value);
-      if (std::memcmp(slot.key, k.data(), k.size()) == 0) return &slot.value;
+      if (std::memcmp(kept ? slot.key.bytes : slot.key.text, k.data(), k.size()) == 0) return &slot.value;
     }
   }
   const Value* Find(std::string_view name) const {
@@ -292,21 +309,16 @@ class CNameIndex {
     return Find(CNameKey(name, m_match));
   }
 
-  // Starts a lookup of key, for a caller that makes it in several indexes:
-  // a name found among this index's spellings teaches the key its fold
-  // (which every index then uses instead of folding), and where a lookup of
-  // key begins is fetched, so that lookups in several indexes wait for memory
+  // The start of a lookup of key, for a caller that makes it in several
+  // indexes, in two steps: Spell in each index, then Prefetch in each. A name
+  // found among an index's spellings teaches the key its fold (which every
+  // index then uses instead of folding); then where a lookup of key begins
+  // is fetched in every index at once, so that the lookups wait for memory
   // once rather than once each.
+  void Spell(const CNameKey& key) const {
+    if (MaySpell(key)) LearnSpelling(key);
+  }
   void Prefetch(const CNameKey& key) const {
-    if (m_used == 0) return;
-    if (!m_spellings.empty() && !key.Folded() && !key.IsAscii()) {
-      if (const Spelling* spelling = FindSpelling(key)) {
-        PrefetchAt(&Teach(key, *spelling));
-        return;
-      }
-      // Another index's spellings may yet teach the key its fold.
-      return;
-    }
     if (m_used > kCompareBelow) PrefetchAt(&m_slots[key.Hash() & (m_slots.size() - 1)]);
   }
 
@@ -317,7 +329,7 @@ class CNameIndex {
   void ForEachWithHash(uint32_t hash, Visit visit) noexcept {
     if (m_used == 0) return;
     const size_t mask = m_slots.size() - 1;
-    for (size_t i = hash & mask; m_slots[i].key != nullptr; i = (i + 1) & mask) {
+    for (size_t i = hash & mask; m_slots[i].Used(); i = (i + 1) & mask) {
       if (m_slots[i].hash == hash) visit(m_slots[i].value);
     }
   }
@@ -328,12 +340,43 @@ class CNameIndex {
   // Up to this many spellings are compared one by one, without hashing.
   static constexpr size_t kScanSpellings = 8;
 
+  // Keys of up to this many bytes are kept in their slot, so that comparing
+  // one reads nothing else.
+  static constexpr size_t kInlineKey = 16;
+  // Names of up to this many bytes are folded rather than looked for among
+  // the spellings.
+  static constexpr size_t kFoldAtOnce = 16;
+
   struct Slot {
-    const char* key;  // null: free (an empty key points at its name's text)
-    uint32_t size;
+    uint32_t size1;  // the key's size + 1; 0: free
     uint32_t hash;
+    union {
+      const char* text;        // a longer key, kept elsewhere
+      char bytes[kInlineKey];  // a short key, the rest zero
+    } key;
     Value value;
+
+    bool Used() const { return size1 != 0; }
+    size_t Size() const { return size1 - 1; }
+    const char* Key() const { return Size() <= kInlineKey ? key.bytes : key.text; }
+    std::string_view KeyView() const { return {Key(), Size()}; }
   };
+
+  static_assert(sizeof(Prepared::bytes) == kInlineKey, "a prepared key fits its slot");
+
+  static Slot MakeSlot(const char* text, size_t size, uint32_t hash, Value value) {
+    Slot slot;
+    std::memset(static_cast<void*>(&slot), 0, sizeof slot);
+    slot.size1 = static_cast<uint32_t>(size) + 1;
+    slot.hash = hash;
+    if (size <= kInlineKey) {
+      if (size != 0) std::memcpy(slot.key.bytes, text, size);
+    } else {
+      slot.key.text = text;
+    }
+    slot.value = value;
+    return slot;
+  }
 
   struct Spelling {
     const char* text;
@@ -342,8 +385,13 @@ class CNameIndex {
     size_t slot;  // of its key in m_slots
   };
 
-  static bool Same(const Slot& slot, const char* key, size_t size, uint32_t hash) {
-    return slot.hash == hash && slot.size == size && std::memcmp(slot.key, key, size) == 0;
+  static bool SameKey(const Slot& a, const Slot& b) {
+    return a.hash == b.hash && a.size1 == b.size1 && std::memcmp(a.Key(), b.Key(), a.Size()) == 0;
+  }
+  // Whether two slots hold the same key in the same place (a longer key's
+  // text never moves).
+  static bool SamePlace(const Slot& a, const Slot& b) {
+    return a.hash == b.hash && a.size1 == b.size1 && std::memcmp(&a.key, &b.key, sizeof a.key) == 0;
   }
 
   static uint64_t Head(const char* text) {
@@ -362,7 +410,7 @@ class CNameIndex {
   // answered, with the slot found or null in *found. Kept out of line, so
   // that the probe is inlined where it is used.
   LEXO_NOINLINE bool FindWithoutProbe(const CNameKey& key, const Slot** found) const {
-    if (!m_spellings.empty() && !key.Folded() && !key.IsAscii()) {
+    if (MaySpell(key)) {
       if (const Spelling* spelling = FindSpelling(key)) {
         *found = &Teach(key, *spelling);
         return true;
@@ -373,7 +421,7 @@ class CNameIndex {
     const std::string_view k = key.View();
     for (size_t n = 0; n < m_used; ++n) {
       const Slot& slot = m_slots[m_few[n]];
-      if (slot.size == k.size() && std::memcmp(slot.key, k.data(), k.size()) == 0) {
+      if (slot.Size() == k.size() && std::memcmp(slot.Key(), k.data(), k.size()) == 0) {
         *found = &slot;
         return true;
       }
@@ -388,8 +436,8 @@ class CNameIndex {
     bool known = true;
     for (size_t n = 0; n < m_used && known; ++n) {
       const Slot& slot = m_slots[m_few[n]];
-      if (slot.size != name.size()) continue;
-      const int match = text::MatchAsciiFoldKey({slot.key, slot.size}, name);
+      if (slot.Size() != name.size()) continue;
+      const int match = text::MatchAsciiFoldKey(slot.KeyView(), name);
       if (match > 0) {
         *found = &slot;
         return true;
@@ -399,10 +447,27 @@ class CNameIndex {
     return known && text::IsAscii(name);
   }
 
+  // Whether key's name is looked for among the spellings: a name outside
+  // ASCII not folded yet, and long enough that its fold costs more than the
+  // search (a short one is folded at once).
+  bool MaySpell(const CNameKey& key) const {
+    return !m_spellings.empty() && !key.Folded() && key.Name().size() > kFoldAtOnce && !key.IsAscii();
+  }
+
+  // Teaches key its fold where its name is one of the spellings (kept out
+  // of line: most names have none).
+  LEXO_NOINLINE void LearnSpelling(const CNameKey& key) const {
+    if (const Spelling* spelling = FindSpelling(key)) Teach(key, *spelling);
+  }
+
   // The slot of spelling's key, whose key and hash key learns.
   const Slot& Teach(const CNameKey& key, const Spelling& spelling) const {
     const Slot& slot = m_slots[spelling.slot];
-    key.Learn({slot.key, slot.size}, slot.hash);
+    if (slot.Size() <= kInlineKey) {
+      key.LearnCopy(slot.KeyView(), slot.hash);  // the slot may move before the key is done with
+    } else {
+      key.Learn(slot.KeyView(), slot.hash);
+    }
     return slot;
   }
 
@@ -481,9 +546,9 @@ class CNameIndex {
     const size_t mask = m_slots.size() - 1;
     for (size_t j = 0; j < old.size(); ++j) {
       const Slot& slot = old[j];
-      if (slot.key == nullptr) continue;
+      if (!slot.Used()) continue;
       size_t i = slot.hash & mask;
-      while (m_slots[i].key != nullptr) i = (i + 1) & mask;
+      while (m_slots[i].Used()) i = (i + 1) & mask;
       m_slots[i] = slot;
       if (!moved.empty()) moved[j] = i;
     }
@@ -502,28 +567,24 @@ class CNameIndex {
   // second pass, once every other entry is placed, takes it out (closing the
   // gap behind it) and inserts it as any new entry.
   //
-  // The spellings find their keys again afterwards, by the key's address
-  // (each slot's own) from the key's hash.
+  // The spellings find their keys again afterwards, from the key's hash (a
+  // key is in an index once).
   void Double() {
-    std::vector<uint32_t> spelledHashes(m_spellings.size());
+    std::vector<Slot> spelled(m_spellings.size());
     const size_t old = m_slots.size();
     m_slots.Extend(2 * old);
-    for (size_t n = 0; n < m_spellings.size(); ++n) {
-      const Slot& slot = m_slots[m_spellings[n].slot];
-      spelledHashes[n] = slot.hash;
-      m_spellings[n].slot = reinterpret_cast<uintptr_t>(slot.key);
-    }
+    for (size_t n = 0; n < m_spellings.size(); ++n) spelled[n] = m_slots[m_spellings[n].slot];
     const size_t mask = 2 * old - 1;
     size_t start = 0;
-    while (m_slots[start].key != nullptr) ++start;  // at most three quarters are used
+    while (m_slots[start].Used()) ++start;  // at most three quarters are used
     size_t putOff = 0;
     for (size_t n = 1; n < old; ++n) {
       const size_t at = (start + n) & (old - 1);
-      if (m_slots[at].key == nullptr) continue;
+      if (!m_slots[at].Used()) continue;
       const Slot slot = m_slots[at];
-      m_slots[at].key = nullptr;
+      m_slots[at].size1 = 0;
       size_t i = slot.hash & mask;
-      while (i <= mask && m_slots[i].key != nullptr) ++i;
+      while (i <= mask && m_slots[i].Used()) ++i;
       if (i <= mask) {
         m_slots[i] = slot;
       } else {
@@ -532,21 +593,20 @@ class CNameIndex {
       }
     }
     for (size_t at = 0; putOff > 0 && at < old;) {
-      if (m_slots[at].key == nullptr || Reachable(at)) {
+      if (!m_slots[at].Used() || Reachable(at)) {
         ++at;
         continue;
       }
       const Slot slot = m_slots[at];
       Erase(at);
       size_t i = slot.hash & mask;
-      while (m_slots[i].key != nullptr) i = (i + 1) & mask;
+      while (m_slots[i].Used()) i = (i + 1) & mask;
       m_slots[i] = slot;
       --putOff;
     }
     for (size_t n = 0; n < m_spellings.size(); ++n) {
-      const char* const key = reinterpret_cast<const char*>(m_spellings[n].slot);
-      size_t i = spelledHashes[n] & mask;
-      while (m_slots[i].key != key) i = (i + 1) & mask;
+      size_t i = spelled[n].hash & mask;
+      while (!SamePlace(m_slots[i], spelled[n])) i = (i + 1) & mask;
       m_spellings[n].slot = i;
     }
   }
@@ -556,7 +616,7 @@ class CNameIndex {
   bool Reachable(size_t at) const {
     const size_t mask = m_slots.size() - 1;
     for (size_t i = m_slots[at].hash & mask; i != at; i = (i + 1) & mask) {
-      if (m_slots[i].key == nullptr) return false;
+      if (!m_slots[i].Used()) return false;
     }
     return true;
   }
@@ -566,7 +626,7 @@ class CNameIndex {
   void Erase(size_t at) {
     const size_t mask = m_slots.size() - 1;
     size_t hole = at;
-    for (size_t j = (at + 1) & mask; m_slots[j].key != nullptr; j = (j + 1) & mask) {
+    for (size_t j = (at + 1) & mask; m_slots[j].Used(); j = (j + 1) & mask) {
       const size_t home = m_slots[j].hash & mask;
       const bool stays = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
       if (!stays) {
@@ -574,7 +634,7 @@ class CNameIndex {
         hole = j;
       }
     }
-    m_slots[hole].key = nullptr;
+    m_slots[hole].size1 = 0;
   }
 
   NameMatch m_match;

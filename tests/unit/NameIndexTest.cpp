@@ -57,6 +57,12 @@ std::vector<std::string> Pool() {
       "\xc3",
       "é\xc3",
       "",
+      // Keys just short enough to be kept in the slot, and just too long.
+      "Sixteen bytes ok",
+      "Sixteen bytes ox",
+      "Seventeen bytes!!",
+      "ΤΑΧΎΤΗΤΑ",
+      "ΤΑΧΎΤΗΤΑΣ",
   };
   std::string longGreek;
   for (int i = 0; i < 60; ++i) longGreek += "Ταχύτητα ";
@@ -126,6 +132,8 @@ TEST(NameIndexTest, EveryWayOfFindingAnswersAsAScan) {
           // One key for both tables, started in the other one first: it may
           // have learnt its fold there.
           const CNameKey key(name, match);
+          b.index.Spell(key);
+          a.index.Spell(key);
           b.index.Prefetch(key);
           a.index.Prefetch(key);
           ASSERT_EQ(Answer(b.index.Find(key)), b.Scan(name));

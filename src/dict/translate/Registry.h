@@ -80,6 +80,9 @@ class CRegistry {
     CNameKey shortKey;
   };
   void Prefetch(const Keys& keys) const {
+    m_rings.Spell(keys.folded);
+    m_byLongName.Spell(keys.longKey);
+    m_byShortName.Spell(keys.shortKey);
     m_byKey.Prefetch(keys.key);
     m_rings.Prefetch(keys.folded);
     m_byLongName.Prefetch(keys.longKey);
@@ -119,6 +122,8 @@ class CRegistry {
   // long and short name) will read, for a caller that makes several.
   void PrefetchKey(const CNameKey& key) const { m_byKey.Prefetch(key); }
   void PrefetchNames(const CNameKey& key) const {
+    m_byLongName.Spell(key);
+    m_byShortName.Spell(key);
     m_byLongName.Prefetch(key);
     m_byShortName.Prefetch(key);
   }
