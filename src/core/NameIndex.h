@@ -207,8 +207,9 @@ class CNameIndex {
   // name, which never moves or changes, keeping the preferred of the two
   // values when the name is already there.
   Prepared Prepare(const std::string& name) { return Prepare(name, CNameKey(name, m_match)); }
-  // The same with the name's key already made (under this index's comparison).
-  Prepared Prepare(const std::string& name, const CNameKey& key) {
+  // The same with the name's key already made (under this index's comparison),
+  // and its upper-case form (text::ToUpper(name)) where the caller has it.
+  Prepared Prepare(const std::string& name, const CNameKey& key, const std::string* upperOfName = nullptr) {
     if ((m_used + 1) * 4 > m_slots.size() * 3) Grow(m_slots.empty() ? 16 : m_slots.size() * 2);
     Prepared prepared{nullptr, static_cast<uint32_t>(key.View().size()), key.Hash(), 0, 0, nullptr, 0, 0, {}};
     if (prepared.size <= kInlineKey) {
@@ -220,9 +221,11 @@ class CNameIndex {
       ReserveSpellings(m_spellings.size() + 2);
       prepared.spell = kSpellName;
       prepared.nameHash = CNameKey::HashOf(name);
-      const std::string upper = text::ToUpper(name);
-      // Kept only where its key is the name's, as the fold would find it.
-      if (upper != name && !text::IsAscii(upper) && text::FoldKey(upper) == key.View()) {
+      std::string made;
+      const std::string& upper = upperOfName != nullptr ? *upperOfName : (made = text::ToUpper(name));
+      // Kept only where its key is the name's, as the fold would find it
+      // (always so under the Linux rules).
+      if (upper != name && !text::IsAscii(upper) && (text::kUpperKeepsKey || text::FoldKey(upper) == key.View())) {
         const std::string_view stored = m_keys.Add(upper);
         prepared.spell |= kSpellUpper;
         prepared.upper = stored.data();

@@ -85,6 +85,17 @@ size_t HashFoldKey(std::string_view key);
 // Windows the system's upper-casing of the ANSI code page).
 std::string ToUpper(const std::string& s);
 
+// Whether a text's upper-case form always has the text's own key
+// (FoldKey(ToUpper(s)) == FoldKey(s)), so that an index may file a name's
+// upper-case spelling under the name's key without folding it: so under the
+// Linux rules, as the case table test checks for every text it reads; not
+// relied on for the system's rules on Windows.
+#if defined(_WIN32)
+inline constexpr bool kUpperKeepsKey = false;
+#else
+inline constexpr bool kUpperKeepsKey = true;
+#endif
+
 // White space as the C library defines it: space, \t, \n, \v, \f, \r.
 bool IsSpace(char c);
 void TrimLeft(std::string& s);

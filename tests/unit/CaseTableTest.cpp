@@ -46,8 +46,8 @@ class Checker {
     Expect(text::FoldHashedKeyInto(s, buffer) == text::HashFoldKey(key) && buffer.View() == key, "FoldHashedKeyInto",
            s);
     Expect(text::ToUpper(s) == reference::ToUpper(s), "ToUpper", s);
-    // A text's upper-case form has the text's own key, so that a name's
-    // upper-case spelling can be filed under the name's key as it is.
+    // A text's upper-case form has the text's own key, which name indexes
+    // rely on (text::kUpperKeepsKey).
     Expect(text::FoldKey(text::ToUpper(s)) == key, "FoldKey of ToUpper", s);
   }
 

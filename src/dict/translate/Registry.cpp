@@ -39,9 +39,9 @@ const CRegistryEntry& CRegistry::Register(std::string&& internalName, std::strin
   CRegistryEntry* const ring = ringOf == nullptr ? nullptr : *ringOf;
   const auto keyPrepared = m_byKey.Prepare(internalName, key);
   const auto ringPrepared = ring == nullptr ? m_rings.Prepare(internalName, folded) : decltype(m_rings)::Prepared{};
-  const auto longPrepared = m_byLongName.Prepare(longName, longKey);
-  const auto shortPrepared = m_byShortName.Prepare(shortName, shortKey);
   const std::string upper = text::ToUpper(longName);
+  const auto longPrepared = m_byLongName.Prepare(longName, longKey, &upper);
+  const auto shortPrepared = m_byShortName.Prepare(shortName, shortKey);
   const bool upperSame = upper == longName;
   const std::string_view storedUpper = upperSame ? std::string_view() : m_upperNames.Add(upper);
   CRegistryEntry& entry = NewEntry();
