@@ -152,20 +152,12 @@ std::string CRegistry::GetShortNameFromInternalName(const std::string& internalN
   return entry == nullptr ? internalName : entry->names.shortName;
 }
 
-namespace {
-// The answers are the registry's own texts, which stay until unload.
-const std::string& KeyOrPlaceholder(const CRegistryEntry* entry) {
-  static const std::string* const placeholder = new std::string(kNotFound);  // kept for late callers
-  return entry == nullptr ? *placeholder : entry->names.internalName;
-}
-}  // namespace
-
 const std::string& CRegistry::GetInternalNameFromLongName(const std::string& name) const {
-  return KeyOrPlaceholder(FindByLongName(CNameKey(name, NameMatch::kNoCase)));
+  return KeyOrNotFound(FindByLongName(CNameKey(name, NameMatch::kNoCase)));
 }
 
 const std::string& CRegistry::GetInternalNameFromShortName(const std::string& name) const {
-  return KeyOrPlaceholder(FindByShortName(CNameKey(name, NameMatch::kNoCase)));
+  return KeyOrNotFound(FindByShortName(CNameKey(name, NameMatch::kNoCase)));
 }
 
 const std::string& CRegistry::GetInternalNameFromName(const std::string& name) const {
@@ -175,7 +167,7 @@ const std::string& CRegistry::GetInternalNameFromName(const std::string& name) c
   PrefetchNames(key);
   const CRegistryEntry* entry = FindByLongName(key);
   if (entry != nullptr && entry->names.internalName != kNotFound) return entry->names.internalName;
-  return KeyOrPlaceholder(FindByShortName(key));
+  return KeyOrNotFound(FindByShortName(key));
 }
 
 }  // namespace translate

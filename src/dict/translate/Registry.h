@@ -182,6 +182,11 @@ class CRegistry {
   // changes if it fails).
   CRegistryEntry& NewEntry();
   void AddChunk(size_t size);
+  // The entry's internal name, or kNotFound for none: texts of the registry's
+  // own, which stay until unload.
+  const std::string& KeyOrNotFound(const CRegistryEntry* entry) const {
+    return entry == nullptr ? m_notFound : entry->names.internalName;
+  }
 
   // Keys are unique and compared exactly; the reverse lookups find the
   // first key in ascending order through the indexes, so the entries need
@@ -198,6 +203,7 @@ class CRegistry {
   NameIndex m_byShortName{NameMatch::kNoCase};
   CTextStore m_upperNames;
   const Tagger* m_tagger = nullptr;  // not owned
+  const std::string m_notFound{kNotFound};
 };
 
 }  // namespace translate
