@@ -1,5 +1,7 @@
 #include "pe/ResourceStringBlock.h"
 
+#include <memory>
+
 #include "pe/ResourceBytes.h"
 #include "text/Utf8.h"
 
@@ -69,96 +71,44 @@ void Narrow(const unsigned char* raw, uint64_t n, char* out) {
   for (; i < n; ++i) out[i] = static_cast<char>(raw[i * 2]);
 }
 
-// ASCII texts of up to this many characters are narrowed on the stack and
-// copied once into their string.
+// Texts of up to this many characters are written on the stack and copied
+// once into their string.
 constexpr uint64_t kStackChars = 320;
 
 }  // namespace
 
 std::string DecodeUtf16(const unsigned char* raw, uint64_t units, size_t max_chars) {
-  // Most texts are ASCII: the run of ASCII units before the first other one
-  // (or U+0000, or max_chars of them) is found and narrowed in bulk.
+  // Every character takes at least one unit and at most four bytes, so the
+  // text has room in four bytes for each character it may take: on the stack
+  // for most texts.
   const uint64_t limit = units < max_chars ? units : static_cast<uint64_t>(max_chars);
+  char stack[kStackChars * 4];
+  std::unique_ptr<char[]> heap;
+  char* const text = limit <= kStackChars ? stack : (heap.reset(new char[limit * 4]), heap.get());
+  // Most texts are ASCII: the run of ASCII units before the first other one
+  // (or U+0000, or max_chars of them) is found and narrowed in bulk; then
+  // the characters after it, up to the first U+0000 and at most max_chars,
+  // one by one. An unpaired surrogate becomes U+FFFD.
   const uint64_t ascii = AsciiRun(raw, limit);
-  if (ascii == limit || Le16(raw + ascii * 2) == 0) {
-    if (ascii <= kStackChars) {
-      char narrow[kStackChars];
-      Narrow(raw, ascii, narrow);
-      return std::string(narrow, static_cast<size_t>(ascii));
-    }
-    std::string out(static_cast<size_t>(ascii), '\0');
-    Narrow(raw, ascii, out.data());
-    return out;
-  }
-  // Otherwise the characters from the end of that run, up to the first
-  // U+0000 and at most max_chars; an unpaired surrogate becomes U+FFFD. Few
-  // enough to fit on the stack (each at most four bytes), they are written
-  // there in one pass and copied once into their string.
-  if (max_chars <= kStackChars) {
-    char text[kStackChars * 4];
-    Narrow(raw, ascii, text);
-    char* o = text + ascii;
-    uint64_t i = ascii;
-    size_t chars = static_cast<size_t>(ascii);
-    while (i < units && chars < max_chars) {
-      uint32_t cp = Le16(raw + i * 2);
-      if (cp == 0) break;
-      ++i;
-      ++chars;
-      if (cp < 0x80) {
-        *o++ = static_cast<char>(cp);
-        continue;
-      }
-      if (cp < 0x800) {
-        o[0] = static_cast<char>(0xC0 | (cp >> 6));
-        o[1] = static_cast<char>(0x80 | (cp & 0x3F));
-        o += 2;
-        continue;
-      }
-      if (cp >= 0xD800 && cp <= 0xDFFF) {
-        const uint32_t next = cp <= 0xDBFF && i < units ? Le16(raw + i * 2) : 0;
-        if ((next & 0xFC00) == 0xDC00) {
-          cp = 0x10000 + ((cp - 0xD800) << 10) + (next - 0xDC00);
-          ++i;
-        } else {
-          cp = 0xFFFD;
-        }
-      }
-      o += utf8::Encode(cp, o);
-    }
-    return std::string(text, static_cast<size_t>(o - text));
-  }
-  // Beyond, two passes: the UTF-8 length of the characters taken, then the
-  // text written into a string of exactly that length.
-  size_t bytes = static_cast<size_t>(ascii);
-  uint64_t end = ascii;
-  for (size_t chars = static_cast<size_t>(ascii); end < units && chars < max_chars; ++chars) {
-    const uint32_t unit = Le16(raw + end * 2);
-    if (unit == 0) break;
-    ++end;
-    if (unit < 0x80) {
-      bytes += 1;
-    } else if (unit < 0x800) {
-      bytes += 2;
-    } else if (unit >= 0xD800 && unit <= 0xDBFF && end < units && (Le16(raw + end * 2) & 0xFC00) == 0xDC00) {
-      bytes += 4;
-      ++end;
-    } else {
-      bytes += 3;
-    }
-  }
-  std::string out(bytes, '\0');
-  char* o = out.data();
-  Narrow(raw, ascii, o);
-  o += ascii;
-  for (uint64_t i = ascii; i < end; ++i) {
+  Narrow(raw, ascii, text);
+  char* o = text + ascii;
+  uint64_t i = ascii;
+  for (uint64_t chars = ascii; i < units && chars < max_chars; ++chars) {
     uint32_t cp = Le16(raw + i * 2);
+    if (cp == 0) break;
+    ++i;
     if (cp < 0x80) {
       *o++ = static_cast<char>(cp);
       continue;
     }
+    if (cp < 0x800) {
+      o[0] = static_cast<char>(0xC0 | (cp >> 6));
+      o[1] = static_cast<char>(0x80 | (cp & 0x3F));
+      o += 2;
+      continue;
+    }
     if (cp >= 0xD800 && cp <= 0xDFFF) {
-      const uint32_t next = cp <= 0xDBFF && i + 1 < end ? Le16(raw + (i + 1) * 2) : 0;
+      const uint32_t next = cp <= 0xDBFF && i < units ? Le16(raw + i * 2) : 0;
       if ((next & 0xFC00) == 0xDC00) {
         cp = 0x10000 + ((cp - 0xD800) << 10) + (next - 0xDC00);
         ++i;
@@ -168,7 +118,7 @@ std::string DecodeUtf16(const unsigned char* raw, uint64_t units, size_t max_cha
     }
     o += utf8::Encode(cp, o);
   }
-  return out;
+  return std::string(text, static_cast<size_t>(o - text));
 }
 
 ResourceReason ReadBlockString(const unsigned char* data, uint64_t size, uint32_t index, size_t max_chars,
