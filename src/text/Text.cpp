@@ -110,20 +110,13 @@ size_t HashKey(const char* p, size_t n) {
 // lowest (as Word reads them), and each whole word handed on.
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the fold key's words are read little-endian");
 
-// The fold of two-byte code point cp (below U+0800) as its two bytes, first
-// byte lowest; 0 where the fold is not two bytes long, or cp is below U+0080.
-uint64_t TwoByteFold(uint32_t cp) {
-  uint16_t folded;
-  std::memcpy(&folded, kFoldTwoByte + 2 * cp, 2);
-  return folded;
-}
-
-// The upper-case form of two-byte code point cp, as TwoByteFold gives its
-// fold; 0 where it is not two bytes long, or cp is below U+0080.
-uint64_t TwoByteUpper(uint32_t cp) {
-  uint16_t raised;
-  std::memcpy(&raised, kUpperTwoByte + 2 * cp, 2);
-  return raised;
+// The form of two-byte code point cp (below U+0800) in table (kFoldTwoByte
+// or kUpperTwoByte) as its two bytes, first byte lowest; 0 where that form
+// is not two bytes long, or cp is below U+0080.
+uint64_t TwoByteForm(const uint8_t* table, uint32_t cp) {
+  uint16_t form;
+  std::memcpy(&form, table + 2 * cp, 2);
+  return form;
 }
 
 // Eight bytes that are four two-byte sequences: a lead byte 110xxxxx then a
@@ -132,6 +125,31 @@ constexpr uint64_t kTwoByteMask = 0xC0E0C0E0C0E0C0E0ull;
 constexpr uint64_t kTwoBytePattern = 0x80C080C080C080C0ull;
 // The top bit of each pair's first byte.
 constexpr uint64_t kPairLeadBits = 0x0080008000800080ull;
+
+// The forms in table of the two-byte characters that begin word: four, or
+// else two, when each has a two-byte form, with how many bytes of text they
+// take (8 or 4); else none taken. (The steps are of fixed length, so that
+// the next load never waits for this one's bytes.) Inlined in both loops
+// that use it, which run it for every eight bytes of text.
+struct PairsForm {
+  uint64_t bytes;
+  unsigned taken;
+};
+__attribute__((always_inline)) inline PairsForm TwoBytePairs(const uint8_t* table, uint64_t word) {
+  const auto at = [table, word](unsigned k) {
+    const uint64_t pair = word >> (16 * k);
+    return TwoByteForm(table, static_cast<uint32_t>(((pair & 0x1F) << 6) | ((pair >> 8) & 0x3F))) << (16 * k);
+  };
+  const uint64_t notPairs = (word & kTwoByteMask) ^ kTwoBytePattern;
+  if (notPairs == 0) {
+    const uint64_t form = at(0) | at(1) | at(2) | at(3);
+    if ((~form & kPairLeadBits) == 0) return {form, 8};
+  } else if ((notPairs & 0xFFFFFFFF) == 0) {
+    const uint64_t form = at(0) | at(1);
+    if ((~form & kPairLeadBits & 0xFFFFFFFF) == 0) return {form, 4};
+  }
+  return {0, 0};
+}
 
 // The fold key of one unit: up to four bytes, first byte lowest, and how
 // many bytes of text the unit takes.
@@ -195,7 +213,7 @@ KeyEnd PutFoldKey(const Byte* p, const Byte* end, Words& words, size_t taken) {
       return;
     }
     if (c >= 0xC0 && c < 0xE0 && end - p >= 2 && IsContinuation(p[1])) {
-      const uint64_t folded = TwoByteFold(((c & 0x1Fu) << 6) | (p[1] & 0x3Fu));
+      const uint64_t folded = TwoByteForm(kFoldTwoByte, ((c & 0x1Fu) << 6) | (p[1] & 0x3Fu));
       if (folded != 0) {
         put(folded, 2);
         p += 2;
@@ -214,27 +232,12 @@ KeyEnd PutFoldKey(const Byte* p, const Byte* end, Words& words, size_t taken) {
       continue;
     }
     // Four, or else two, two-byte characters, each folded from the table,
-    // when none has a fold of another length. (The steps are of fixed
-    // length, so that the next load never waits for this one's bytes.)
-    const uint64_t notPairs = (word & kTwoByteMask) ^ kTwoBytePattern;
-    const auto at = [word](unsigned k) {
-      const uint64_t pair = word >> (16 * k);
-      return TwoByteFold(static_cast<uint32_t>(((pair & 0x1F) << 6) | ((pair >> 8) & 0x3F))) << (16 * k);
-    };
-    if (notPairs == 0) {
-      const uint64_t folded = at(0) | at(1) | at(2) | at(3);
-      if ((~folded & kPairLeadBits) == 0) {
-        put(folded, 8);
-        p += 8;
-        continue;
-      }
-    } else if ((notPairs & 0xFFFFFFFF) == 0) {
-      const uint64_t folded = at(0) | at(1);
-      if ((~folded & kPairLeadBits & 0xFFFFFFFF) == 0) {
-        put(folded, 4);
-        p += 4;
-        continue;
-      }
+    // when none has a fold of another length.
+    const PairsForm folded = TwoBytePairs(kFoldTwoByte, word);
+    if (folded.taken != 0) {
+      put(folded.bytes, folded.taken);
+      p += folded.taken;
+      continue;
     }
     unit();
   }
@@ -416,30 +419,14 @@ std::string ToUpper(const std::string& s) {
   FoldBuffer buffer;
   char* const start = buffer.Reset(OutputBound(s));
   char* out = start;
-  const auto at = [](uint64_t word, unsigned k) {
-    const uint64_t pair = word >> (16 * k);
-    return TwoByteUpper(static_cast<uint32_t>(((pair & 0x1F) << 6) | ((pair >> 8) & 0x3F))) << (16 * k);
-  };
   while (p < end) {
     if (end - p >= 8) {
       const uint64_t word = Word(p);
-      uint64_t raised = 0;
-      unsigned taken = 0;
-      const uint64_t notPairs = (word & kTwoByteMask) ^ kTwoBytePattern;
-      if ((word & kHighBits) == 0) {
-        raised = Upper8(word);
-        taken = 8;
-      } else if (notPairs == 0) {
-        raised = at(word, 0) | at(word, 1) | at(word, 2) | at(word, 3);
-        taken = (~raised & kPairLeadBits) == 0 ? 8 : 0;
-      } else if ((notPairs & 0xFFFFFFFF) == 0) {
-        raised = at(word, 0) | at(word, 1);
-        taken = (~raised & kPairLeadBits & 0xFFFFFFFF) == 0 ? 4 : 0;
-      }
-      if (taken != 0) {
-        std::memcpy(out, &raised, 8);
-        p += taken;
-        out += taken;
+      const PairsForm raised = (word & kHighBits) == 0 ? PairsForm{Upper8(word), 8} : TwoBytePairs(kUpperTwoByte, word);
+      if (raised.taken != 0) {
+        std::memcpy(out, &raised.bytes, 8);
+        p += raised.taken;
+        out += raised.taken;
         continue;
       }
     }
@@ -449,7 +436,7 @@ std::string ToUpper(const std::string& s) {
       continue;
     }
     if (c >= 0xC0 && c < 0xE0 && end - p >= 2 && IsContinuation(p[1])) {
-      const uint64_t raised = TwoByteUpper(((c & 0x1Fu) << 6) | (p[1] & 0x3Fu));
+      const uint64_t raised = TwoByteForm(kUpperTwoByte, ((c & 0x1Fu) << 6) | (p[1] & 0x3Fu));
       if (raised != 0) {
         out[0] = static_cast<char>(raised & 0xFF);
         out[1] = static_cast<char>(raised >> 8);
