@@ -14,8 +14,7 @@ namespace lexo {
 // shares it.
 struct FilePackEnv::OpenedPack {
   std::unique_ptr<platform::ResourceModule> module;
-  bool shared = false;       // read through the load's block cache
-  bool holdsOpened = false;  // when shared: whether the module's opened bytes hold every string
+  bool shared = false;                                          // read through the load's block cache
   mutable std::map<uint32_t, std::vector<std::string>> blocks;  // by id / 16
   mutable bool readAll = false;                                 // whether every block was asked for at once
   mutable bool complete = false;                                // whether blocks holds every block of the pack
@@ -120,7 +119,7 @@ std::string FilePackEnv::OpenedPack::GetString(unsigned id) const {
   // read as it opened (a pack's whole file), else all of them at the first
   // read, in one piece where the module can, else one block of 16 at a time.
   if (id > 0xFFFF) return std::string();
-  if (holdsOpened) return module->ReadOpenedString(id, kMaxStringChars);
+  if (module->HoldsOpenedStrings()) return module->ReadOpenedString(id, kMaxStringChars);
   if (!readAll) ReadWhole();
   const unsigned block = id / 16;
   if (complete) {
@@ -143,7 +142,6 @@ std::unique_ptr<StringSource> FilePackEnv::OpenSource() {
   std::shared_ptr<OpenedPack> opened = OpenOrReport(m_path);
   if (m_loading && opened->module != nullptr) {
     opened->shared = true;
-    opened->holdsOpened = opened->module->HoldsOpenedStrings();
     m_shared = opened;
     if (!m_loaded.read) m_loaded = PackRecord{true, m_path, LanguageOf(*opened->module)};
   }
@@ -163,7 +161,6 @@ void FilePackEnv::EndLoad() {
   if (m_shared == nullptr) return;
   if (!m_shared->gaveText) m_loaded = PackRecord();
   m_shared->shared = false;
-  m_shared->holdsOpened = false;
   // Sources still open read the file from now on: the bytes read on
   // opening are not kept for them.
   if (m_shared->module != nullptr) m_shared->module->DropOpenedStrings();
