@@ -3,7 +3,6 @@
 #ifndef LEXO_CORE_NAME_TRIPLE_H_
 #define LEXO_CORE_NAME_TRIPLE_H_
 
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,13 +64,16 @@ class CTripleIndex {
   CNameIndex<int> m_any{NameMatch::kExact};
 };
 
+// Numbered triples in ascending order of number, each number once.
+using NumberedRows = std::vector<std::pair<int, CNameTriple>>;
+
 // A fixed table of numbered entries and their three names (units, north
 // references): found by number without a search, and by name as
 // CTripleIndex answers. Every number lies in [0, limit), which the fixed
 // tables check when they are compiled.
 class CNumberedTriples {
  public:
-  CNumberedTriples(std::map<int, CNameTriple> table, int limit)
+  CNumberedTriples(NumberedRows table, int limit)
       : m_table(std::move(table)), m_byName(m_table), m_byNumber(static_cast<size_t>(limit), nullptr) {
     for (const auto& [number, triple] : m_table) {
       LEXO_DCHECK(number >= 0 && number < limit);
@@ -104,7 +106,7 @@ class CNumberedTriples {
   }
 
  private:
-  std::map<int, CNameTriple> m_table;
+  NumberedRows m_table;
   CTripleIndex m_byName;
   std::vector<const CNameTriple*> m_byNumber;  // null: no entry
 };

@@ -6,15 +6,16 @@
 #ifndef LEXO_CORE_NUMBERED_TABLE_H_
 #define LEXO_CORE_NUMBERED_TABLE_H_
 
-#include <map>
 #include <memory>
 
 #include "core/NameTriple.h"
 
 namespace lexo {
 
-// CNumberedTriples(std::move(table), limit), on the heap.
-std::unique_ptr<const CNumberedTriples> MakeNumberedTriples(std::map<int, CNameTriple> table, int limit);
+// The table of rows, given in any order (of two rows with one number, the
+// first is kept), on the heap: a plain list rather than a tree, so that a
+// load allocates nothing per entry beyond its names.
+std::unique_ptr<const CNumberedTriples> MakeNumberedTriples(NumberedRows rows, int limit);
 
 }  // namespace lexo
 

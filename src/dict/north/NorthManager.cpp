@@ -1,6 +1,5 @@
 #include "dict/north/NorthManager.h"
 
-#include <map>
 #include <utility>
 
 #include "core/NumberedTable.h"
@@ -13,10 +12,11 @@ namespace north {
 void CNorthManager::Load(PackEnv& env) noexcept {
   std::unique_ptr<const CNumberedTriples> references;
   const bool loaded = LoadFromOneOpening(env, [&](const StringSource& source) {
-    std::map<int, CNameTriple> table;
+    NumberedRows table;
+    table.reserve(tables::kNorthNumberLimit);
     tables::ForEachPackEntry(tables::Dictionary::kNorth, [&](const tables::PackEntry& names) {
-      table.emplace(names.entry, CNameTriple{names.internalName, source.GetString(names.longIds[0]),
-                                             source.GetString(names.shortIds[0])});
+      table.emplace_back(names.entry, CNameTriple{names.internalName, source.GetString(names.longIds[0]),
+                                                  source.GetString(names.shortIds[0])});
     });
     references = MakeNumberedTriples(std::move(table), tables::kNorthNumberLimit);
   });

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
+#include <iterator>
+#include <stdexcept>
 #include <utility>
 
 #include "core/NumberedTable.h"
@@ -54,12 +55,22 @@ std::vector<std::string> ReadGroupNames(const StringSource& source) {
 }
 
 std::unique_ptr<const CNumberedTriples> ReadUnits(const StringSource& source) {
-  std::map<int, CNameTriple> table;
+  // The rows in the table's order (by number), each found again by number
+  // through its place.
+  NumberedRows table;
+  table.reserve(static_cast<size_t>(tables::UnitRowsEnd() - tables::UnitRowsBegin()));
+  int placeOf[tables::kUnitNumberLimit];
+  std::fill(std::begin(placeOf), std::end(placeOf), -1);
   for (const tables::UnitRow* row = tables::UnitRowsBegin(); row != tables::UnitRowsEnd(); ++row) {
-    table.emplace(row->unit, CNameTriple{row->internalName, std::string(), std::string()});
+    LEXO_DCHECK(row->unit >= 0 && row->unit < tables::kUnitNumberLimit);
+    if (row->unit < 0 || row->unit >= tables::kUnitNumberLimit || placeOf[row->unit] >= 0) continue;
+    placeOf[row->unit] = static_cast<int>(table.size());
+    table.emplace_back(row->unit, CNameTriple{row->internalName, std::string(), std::string()});
   }
   tables::ForEachPackEntry(tables::Dictionary::kUnits, [&](const tables::PackEntry& names) {
-    CNameTriple& triple = table.at(names.entry);
+    const int place = names.entry >= 0 && names.entry < tables::kUnitNumberLimit ? placeOf[names.entry] : -1;
+    if (place < 0) throw std::out_of_range("a unit without a row");
+    CNameTriple& triple = table[static_cast<size_t>(place)].second;
     triple.longName = source.GetString(names.longIds[0]);
     triple.shortName = source.GetString(names.shortIds[0]);
   });
