@@ -209,7 +209,7 @@ class CNameIndex {
   Prepared Prepare(const std::string& name) { return Prepare(name, CNameKey(name, m_match)); }
   // The same with the name's key already made (under this index's comparison),
   // and its upper-case form (text::ToUpper(name)) where the caller has it.
-  Prepared Prepare(const std::string& name, const CNameKey& key, const std::string* upperOfName = nullptr) {
+  Prepared Prepare(const std::string& name, const CNameKey& key, const std::string_view* upperOfName = nullptr) {
     if ((m_used + 1) * 4 > m_slots.size() * 3) Grow(m_slots.empty() ? 16 : m_slots.size() * 2);
     Prepared prepared{nullptr, static_cast<uint32_t>(key.View().size()), key.Hash(), 0, 0, nullptr, 0, 0, {}};
     if (prepared.size <= kInlineKey) {
@@ -221,11 +221,18 @@ class CNameIndex {
       ReserveSpellings(m_spellings.size() + 2);
       prepared.spell = kSpellName;
       prepared.nameHash = CNameKey::HashOf(name);
-      std::string made;
-      const std::string& upper = upperOfName != nullptr ? *upperOfName : (made = text::ToUpper(name));
+      text::FoldBuffer made;
+      std::string_view upper;
+      if (upperOfName != nullptr) {
+        upper = *upperOfName;
+      } else {
+        text::ToUpperInto(name, made);
+        upper = made.View();
+      }
       // Kept only where its key is the name's, as the fold would find it
       // (always so under the Linux rules).
-      if (upper != name && !text::IsAscii(upper) && (text::kUpperKeepsKey || text::FoldKey(upper) == key.View())) {
+      if (upper != name && !text::IsAscii(upper) &&
+          (text::kUpperKeepsKey || text::FoldKey(std::string(upper)) == key.View())) {
         const std::string_view stored = m_keys.Add(upper);
         prepared.spell |= kSpellUpper;
         prepared.upper = stored.data();

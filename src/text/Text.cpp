@@ -400,23 +400,29 @@ bool SameFoldKey(const std::string& a, const std::string& b) {
 }
 
 std::string ToUpper(const std::string& s) {
+  FoldBuffer buffer;
+  ToUpperInto(s, buffer);
+  return std::string(buffer.View());
+}
+
+void ToUpperInto(std::string_view s, FoldBuffer& buffer) {
   const Byte* p = Begin(s);
   const Byte* const end = End(s);
   if (AsciiPrefix(p, end) == s.size()) {
-    std::string out(s);
+    char* const out = buffer.Reset(s.size());
     size_t i = 0;
-    for (; i + 8 <= out.size(); i += 8) {
-      const uint64_t raised = Upper8(Word(Begin(out) + i));
-      std::memcpy(&out[i], &raised, 8);
+    for (; i + 8 <= s.size(); i += 8) {
+      const uint64_t raised = Upper8(Word(p + i));
+      std::memcpy(out + i, &raised, 8);
     }
-    for (; i < out.size(); ++i) out[i] = AsciiUpper(static_cast<Byte>(out[i]));
-    return out;
+    for (; i < s.size(); ++i) out[i] = AsciiUpper(p[i]);
+    buffer.SetSize(s.size());
+    return;
   }
   // ASCII and runs of two-byte characters are raised eight bytes at a time,
   // two-byte characters from the table of their upper-case forms, anything
   // else unit by unit; a stray byte passes unchanged. The output never
   // outgrows OutputBound, so each whole word written has room.
-  FoldBuffer buffer;
   char* const start = buffer.Reset(OutputBound(s));
   char* out = start;
   while (p < end) {
@@ -454,7 +460,7 @@ std::string ToUpper(const std::string& s) {
       out = Encode(Apply(cp, CaseDeltaOf(cp).upper), out);
     }
   }
-  return std::string(start, static_cast<size_t>(out - start));
+  buffer.SetSize(static_cast<size_t>(out - start));
 }
 
 }  // namespace text

@@ -84,6 +84,9 @@ size_t HashFoldKey(std::string_view key);
 // s with every letter in upper case (simple Unicode mapping: "é" -> "É"; on
 // Windows the system's upper-casing of the ANSI code page).
 std::string ToUpper(const std::string& s);
+// Makes out hold ToUpper(s) (s must not lie in out itself), without a string
+// of its own: for a caller that only reads it or copies it where it keeps it.
+void ToUpperInto(std::string_view s, FoldBuffer& out);
 
 // Whether a text's upper-case form always has the text's own key
 // (FoldKey(ToUpper(s)) == FoldKey(s)), so that an index may file a name's

@@ -6,6 +6,7 @@
 #include "text/WinApi.h"
 
 #include <climits>
+#include <cstring>
 #include <functional>
 
 namespace lexo {
@@ -23,6 +24,13 @@ std::string ToUpper(const std::string& s) {
     done += slice;
   }
   return out;
+}
+
+void ToUpperInto(std::string_view s, FoldBuffer& out) {
+  const std::string upper = ToUpper(std::string(s));
+  char* const to = out.Reset(upper.size());
+  if (!upper.empty()) std::memcpy(to, upper.data(), upper.size());
+  out.SetSize(upper.size());
 }
 
 bool EqualsNoCase(const std::string& a, const std::string& b) {

@@ -39,7 +39,9 @@ const CRegistryEntry& CRegistry::Register(std::string&& internalName, std::strin
   CRegistryEntry* const ring = ringOf == nullptr ? nullptr : *ringOf;
   const auto keyPrepared = m_byKey.Prepare(internalName, key);
   const auto ringPrepared = ring == nullptr ? m_rings.Prepare(internalName, folded) : decltype(m_rings)::Prepared{};
-  const std::string upper = text::ToUpper(longName);
+  text::FoldBuffer upperBuffer;  // copied where the registry keeps it, if it differs
+  text::ToUpperInto(longName, upperBuffer);
+  const std::string_view upper = upperBuffer.View();
   const auto longPrepared = m_byLongName.Prepare(longName, longKey, &upper);
   const auto shortPrepared = m_byShortName.Prepare(shortName, shortKey);
   const bool upperSame = upper == longName;
