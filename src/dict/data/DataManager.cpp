@@ -181,12 +181,12 @@ int CDataManager::GetTypeFromShortName(const std::string& name) const {
 }
 
 int CDataManager::GetTypeFromAnyName(const std::string& name) const {
-  // One key for both searches by name; the three lookups fetched at once.
-  const CNameKey exact(name, NameMatch::kExact);
+  // One key for the three searches (the exact one among the internal names
+  // equal to it ignoring case); the three lookups fetched at once.
   const CNameKey folded(name, NameMatch::kNoCase);
-  m_registry.PrefetchKey(exact);
-  m_registry.PrefetchNames(folded);
-  if (const translate::CRegistryEntry* entry = m_registry.FindEntry(exact)) {
+  m_registry.PrefetchNames(folded);  // which may find the fold among spellings
+  m_registry.PrefetchEqual(folded);
+  if (const translate::CRegistryEntry* entry = m_registry.FindEntryAmongEqual(folded)) {
     const KindTag tag = KindTag::Of(entry->tag);
     if (tag.exact) return tag.kind;
   }

@@ -110,6 +110,11 @@ class CRegistry {
   const CNameTriple* Find(const std::string& internalName) const;
   // The entry of the key made exactly (NameMatch::kExact), or null.
   const CRegistryEntry* FindEntry(const CNameKey& key) const;
+  // The same found through a key that ignores case (NameMatch::kNoCase),
+  // among the entries whose internal names equal its name ignoring case: for
+  // a caller that has that key for other lookups, one fold and hash serving
+  // all of them.
+  const CRegistryEntry* FindEntryAmongEqual(const CNameKey& key) const;
   // The entry of the first key, in ascending byte order, whose long (short)
   // name has the given key ignoring case (NameMatch::kNoCase), or null: the
   // reverse lookups above without the placeholder.
@@ -118,9 +123,10 @@ class CRegistry {
   // The tag of that first key, or untagged when there is none.
   EntryTag TagByLongName(const CNameKey& key, EntryTag untagged) const;
   EntryTag TagByShortName(const CNameKey& key, EntryTag untagged) const;
-  // Starts fetching what the lookups of this exact key (or this key of a
-  // long and short name) will read, for a caller that makes several.
-  void PrefetchKey(const CNameKey& key) const { m_byKey.Prefetch(key); }
+  // Starts fetching what the lookups of this key that ignores case will
+  // read (FindEntryAmongEqual, by long and short name), for a caller that
+  // makes several.
+  void PrefetchEqual(const CNameKey& key) const { m_rings.Prefetch(key); }
   void PrefetchNames(const CNameKey& key) const {
     m_byLongName.Spell(key);
     m_byShortName.Spell(key);
