@@ -107,19 +107,6 @@ const CRegistryEntry* CRegistry::FindEntry(const CNameKey& key) const {
   return entry == nullptr ? nullptr : *entry;
 }
 
-const CRegistryEntry* CRegistry::FindEntryAmongEqual(const CNameKey& key) const {
-  // An internal name is registered once, so at most one entry of the ring
-  // has it exactly.
-  CRegistryEntry* const* ring = m_rings.Find(key);
-  if (ring == nullptr) return nullptr;
-  const std::string_view name = key.Name();
-  const CRegistryEntry* found = nullptr;
-  ForEachEqualIgnoringCase(**ring, [&](const CRegistryEntry& same) {
-    if (found == nullptr && same.names.internalName == name) found = &same;
-  });
-  return found;
-}
-
 const CNameTriple* CRegistry::Find(const std::string& internalName) const {
   const CRegistryEntry* entry = FindEntry(CNameKey(internalName, NameMatch::kExact));
   return entry == nullptr ? nullptr : &entry->names;
@@ -144,16 +131,6 @@ const CRegistryEntry* CRegistry::FindByShortName(const CNameKey& key) const {
   const Named* named =
       m_byShortName.Find(key, [](const Named& candidate) { FetchAnswer(candidate.entry, candidate.keyText); });
   return named == nullptr ? nullptr : named->entry;
-}
-
-EntryTag CRegistry::TagByLongName(const CNameKey& key, EntryTag untagged) const {
-  const Named* named = m_byLongName.Find(key);
-  return named == nullptr ? untagged : named->tag;
-}
-
-EntryTag CRegistry::TagByShortName(const CNameKey& key, EntryTag untagged) const {
-  const Named* named = m_byShortName.Find(key);
-  return named == nullptr ? untagged : named->tag;
 }
 
 std::string CRegistry::GetLongNameFromInternalName(const std::string& internalName, bool upperCase) const {

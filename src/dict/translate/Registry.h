@@ -114,15 +114,34 @@ class CRegistry {
   // among the entries whose internal names equal its name ignoring case: for
   // a caller that has that key for other lookups, one fold and hash serving
   // all of them.
-  const CRegistryEntry* FindEntryAmongEqual(const CNameKey& key) const;
+  // (Inline, as are the tags by name below: the lookup by any name makes
+  // the three at once.)
+  const CRegistryEntry* FindEntryAmongEqual(const CNameKey& key) const {
+    // An internal name is registered once, so at most one entry of the ring
+    // has it exactly.
+    CRegistryEntry* const* ring = m_rings.Find(key);
+    if (ring == nullptr) return nullptr;
+    const std::string_view name = key.Name();
+    const CRegistryEntry* found = nullptr;
+    ForEachEqualIgnoringCase(**ring, [&](const CRegistryEntry& same) {
+      if (found == nullptr && same.names.internalName == name) found = &same;
+    });
+    return found;
+  }
   // The entry of the first key, in ascending byte order, whose long (short)
   // name has the given key ignoring case (NameMatch::kNoCase), or null: the
   // reverse lookups above without the placeholder.
   const CRegistryEntry* FindByLongName(const CNameKey& key) const;
   const CRegistryEntry* FindByShortName(const CNameKey& key) const;
   // The tag of that first key, or untagged when there is none.
-  EntryTag TagByLongName(const CNameKey& key, EntryTag untagged) const;
-  EntryTag TagByShortName(const CNameKey& key, EntryTag untagged) const;
+  EntryTag TagByLongName(const CNameKey& key, EntryTag untagged) const {
+    const Named* named = m_byLongName.Find(key);
+    return named == nullptr ? untagged : named->tag;
+  }
+  EntryTag TagByShortName(const CNameKey& key, EntryTag untagged) const {
+    const Named* named = m_byShortName.Find(key);
+    return named == nullptr ? untagged : named->tag;
+  }
   // Starts fetching what the lookups of this key that ignores case will
   // read (FindEntryAmongEqual, by long and short name), for a caller that
   // makes several.
