@@ -88,9 +88,6 @@ class CNumberedTriples {
     return number >= 0 && static_cast<size_t>(number) < m_byNumber.size() ? m_byNumber[static_cast<size_t>(number)]
                                                                           : nullptr;
   }
-  // Every number's names (null: no entry), by number: [0, limit).
-  const CNameTriple* const* ByNumber() const { return m_byNumber.data(); }
-  size_t NumberLimit() const { return m_byNumber.size(); }
   // One name of number; "" for a number without entry.
   std::string NameOf(int number, std::string CNameTriple::*field) const {
     const CNameTriple* triple = Find(number);

@@ -11,6 +11,7 @@ namespace north {
 
 void CNorthManager::Load(PackEnv& env) noexcept {
   std::unique_ptr<const CNumberedTriples> references;
+  CNameTriple byNumber[tables::kNorthNumberLimit];
   const bool loaded = LoadFromOneOpening(env, [&](const StringSource& source) {
     NumberedRows table;
     table.reserve(tables::kNorthNumberLimit);
@@ -19,11 +20,17 @@ void CNorthManager::Load(PackEnv& env) noexcept {
                                                   source.GetString(names.shortIds[0])});
     });
     references = MakeNumberedTriples(std::move(table), tables::kNorthNumberLimit);
+    for (int reference = 0; reference < tables::kNorthNumberLimit; ++reference) {
+      const CNameTriple* triple = references->Find(reference);
+      byNumber[reference] = triple == nullptr ? CNameTriple{} : *triple;
+    }
   });
   if (!loaded) return;
   m_references = std::move(references);
-  m_byNumber = m_references->ByNumber();
-  m_numberLimit = m_references->NumberLimit();
+  for (int reference = 0; reference < tables::kNorthNumberLimit; ++reference) {
+    m_byNumber[reference] = std::move(byNumber[reference]);
+  }
+  m_numberLimit = tables::kNorthNumberLimit;
 }
 
 int CNorthManager::FirstWithName(std::string CNameTriple::*field, const std::string& name) const {

@@ -9,6 +9,7 @@
 
 #include "core/NameTriple.h"
 #include "core/StringSource.h"
+#include "tables/NorthTable.h"
 
 namespace lexo {
 namespace north {
@@ -42,17 +43,18 @@ class CNorthManager {
 
  private:
   const std::string& NameOf(int reference, std::string CNameTriple::*field) const {
-    const CNameTriple* triple = reference >= 0 && static_cast<size_t>(reference) < m_numberLimit
-                                    ? m_byNumber[static_cast<size_t>(reference)]
-                                    : nullptr;
-    return triple == nullptr ? m_noName : triple->*field;
+    // A negative number, made unsigned, lies past the limit too.
+    const size_t at = static_cast<size_t>(static_cast<unsigned>(reference));
+    return at < m_numberLimit ? m_byNumber[at].*field : m_noName;
   }
   int FirstWithName(std::string CNameTriple::*field, const std::string& name) const;
 
   std::unique_ptr<const CNumberedTriples> m_references;  // null until loaded
-  // Its table by number, kept here so that a name by number reads one
-  // pointer less: no entry until loaded.
-  const CNameTriple* const* m_byNumber = nullptr;
+  // A copy of its names by number (empty for a number without entry), held
+  // in the manager itself so that a name by number reads no pointer to
+  // reach it: the copy costs a few strings; until loaded, no number is in
+  // range.
+  CNameTriple m_byNumber[tables::kNorthNumberLimit];
   size_t m_numberLimit = 0;
   const std::string m_noName;  // the answer for a number without entry
 };
