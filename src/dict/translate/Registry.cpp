@@ -47,7 +47,10 @@ const CRegistryEntry& CRegistry::Register(std::string&& internalName, std::strin
   const bool upperSame = upper == longName;
   const std::string_view storedUpper = upperSame ? std::string_view() : m_upperNames.Add(upper);
   CRegistryEntry& entry = NewEntry();
-  entry.names = CNameTriple{std::move(internalName), std::move(longName), std::move(shortName)};
+  // Each name moved once, into its place (a short name's move copies its bytes).
+  entry.names.internalName = std::move(internalName);
+  entry.names.longName = std::move(longName);
+  entry.names.shortName = std::move(shortName);
   entry.upperLongName = upperSame ? std::string_view(entry.names.longName) : storedUpper;
   if (ring == nullptr) {
     m_rings.Insert(entry.names.internalName, &entry, ringPrepared);
