@@ -56,7 +56,12 @@ int CEnumExtraInfos::ValueOfName(const std::string& text) const {
 }
 
 void CEnumExtraInfos::AddInfo(int value, std::string shortName, std::string longName) {
-  if (Find(value) == nullptr) m_infos.push_back(CInfo{value, std::move(shortName), std::move(longName)});
+  if (Find(value) != nullptr) return;
+  // Made in its place, each name moved once (if this throws, nothing changed).
+  CInfo& info = m_infos.emplace_back();
+  info.value = value;
+  info.shortName = std::move(shortName);
+  info.longName = std::move(longName);
 }
 
 void CEnumExtraInfos::GetValues(CArray<int, int>& values) const {
