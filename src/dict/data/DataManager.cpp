@@ -76,11 +76,8 @@ void CDataManager::LoadDataType(const StringSource& source, const tables::PackEn
 const translate::CRegistryEntry* CDataManager::RegisterNames(std::string internalName, std::string longName,
                                                              std::string shortName) {
   // Known already (added by the host) or added now, the key is registered.
-  // The names keyed here and handed on as they are, not moved again.
-  const translate::CRegistry::Keys keys(internalName, longName, shortName);
-  m_registry.Prefetch(keys);
   bool accepted = false;
-  return &m_registry.Register(std::move(internalName), std::move(longName), std::move(shortName), keys, &accepted);
+  return &m_registry.Register(std::move(internalName), std::move(longName), std::move(shortName), &accepted);
 }
 
 void CDataManager::Insert(int kind, int group, const translate::CRegistryEntry* names) noexcept {

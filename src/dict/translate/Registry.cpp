@@ -11,11 +11,11 @@ namespace translate {
 bool CRegistry::AddTranslation(const std::string& internalName, const std::string& longName,
                                const std::string& shortName) {
   bool accepted = false;
-  Register(internalName, longName, shortName, &accepted);
+  Register(std::string(internalName), std::string(longName), std::string(shortName), &accepted);
   return accepted;
 }
 
-const CRegistryEntry& CRegistry::Register(std::string internalName, std::string longName, std::string shortName,
+const CRegistryEntry& CRegistry::Register(std::string&& internalName, std::string&& longName, std::string&& shortName,
                                           bool* accepted) {
   // Each name keyed once; the four indexes fetched at once.
   const Keys keys(internalName, longName, shortName);

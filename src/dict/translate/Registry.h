@@ -59,9 +59,11 @@ class CRegistry {
   // exists with the same long and short names ignoring case (nothing
   // changes); false when it exists with other names (nothing changes).
   bool AddTranslation(const std::string& internalName, const std::string& longName, const std::string& shortName);
-  // The same, taking the names: the entry of internalName, new or known, with
-  // what AddTranslation answers in *accepted.
-  const CRegistryEntry& Register(std::string internalName, std::string longName, std::string shortName, bool* accepted);
+  // The same, taking the names (moved once, into the entry): the entry of
+  // internalName, new or known, with what AddTranslation answers in
+  // *accepted.
+  const CRegistryEntry& Register(std::string&& internalName, std::string&& longName, std::string&& shortName,
+                                 bool* accepted);
 
   // The keys of one registration's names, made once: a caller that looks the
   // key up before it registers (FindEntry(keys.key), then Register with the
