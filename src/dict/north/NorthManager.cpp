@@ -30,7 +30,6 @@ void CNorthManager::Load(PackEnv& env) noexcept {
   for (int reference = 0; reference < tables::kNorthNumberLimit; ++reference) {
     m_byNumber[reference] = std::move(byNumber[reference]);
   }
-  m_numberLimit = tables::kNorthNumberLimit;
 }
 
 int CNorthManager::FirstWithName(std::string CNameTriple::*field, const std::string& name) const {

@@ -45,17 +45,15 @@ class CNorthManager {
   const std::string& NameOf(int reference, std::string CNameTriple::*field) const {
     // A negative number, made unsigned, lies past the limit too.
     const size_t at = static_cast<size_t>(static_cast<unsigned>(reference));
-    return at < m_numberLimit ? m_byNumber[at].*field : m_noName;
+    return at < static_cast<size_t>(tables::kNorthNumberLimit) ? m_byNumber[at].*field : m_noName;
   }
   int FirstWithName(std::string CNameTriple::*field, const std::string& name) const;
 
   std::unique_ptr<const CNumberedTriples> m_references;  // null until loaded
-  // A copy of its names by number (empty for a number without entry), held
-  // in the manager itself so that a name by number reads no pointer to
-  // reach it: the copy costs a few strings; until loaded, no number is in
-  // range.
+  // A copy of its names by number (empty for a number without entry, and
+  // every one until loaded), held in the manager itself so that a name by
+  // number reads no pointer to reach it: the copy costs a few strings.
   CNameTriple m_byNumber[tables::kNorthNumberLimit];
-  size_t m_numberLimit = 0;
   const std::string m_noName;  // the answer for a number without entry
 };
 
