@@ -231,8 +231,12 @@ class CNameIndex {
       }
       // Kept only where its key is the name's, as the fold would find it
       // (always so under the Linux rules).
-      if (upper != name && !text::IsAscii(upper) &&
-          (text::kUpperKeepsKey || text::FoldKey(std::string(upper)) == key.View())) {
+      const auto keepsKey = [&] {
+        text::FoldBuffer folded;
+        text::FoldKeyInto(upper, folded);
+        return folded.View() == key.View();
+      };
+      if (upper != name && !text::IsAscii(upper) && (text::kUpperKeepsKey || keepsKey())) {
         const std::string_view stored = m_keys.Add(upper);
         prepared.spell |= kSpellUpper;
         prepared.upper = stored.data();
